@@ -1,0 +1,66 @@
+#pragma once
+// The director owns the scene stack and runs the frame: input, scheduler (which steps
+// the action manager), drawing, then the autorelease pool drain.
+#include <vector>
+#include "engine/base/Geometry.h"
+
+namespace engine {
+class ActionManager;
+class Renderer;
+class Scene;
+class Scheduler;
+class TouchDispatcher;
+
+class Director {
+public:
+    static Director* getInstance();
+
+    // --- scene stack (the top scene runs) --------------------------------------------
+    void runWithScene(Scene* scene);
+    void pushScene(Scene* scene);       // suspends the running scene; it leaves the stage
+    void popScene();                    // the scene below enters the stage again; with one
+                                        // scene left, ends the application
+    void replaceScene(Scene* scene);    // swaps the top scene and releases the old one
+    Scene* getRunningScene() const;
+    size_t getSceneCount() const;
+
+    // --- surface and design resolution -----------------------------------------------
+    // Fill-and-crop: the design area is scaled by max(frameW / designW, frameH / designH).
+    void setFrameSize(const Size& pixels);
+    Size getFrameSize() const;
+    void setDesignResolutionSize(float width, float height);
+    Size getWinSize() const;            // the design size, 480 x 800
+    Size getVisibleSize() const;        // what the screen shows of it, in design units
+    Vec2 getVisibleOrigin() const;      // bottom-left of the visible part, in design units
+    float getDesignScale() const;       // pixels per design unit
+    Vec2 convertToGL(const Vec2& windowPixel) const;   // window pixel (y down) -> design units
+    void setContentScaleFactor(float f);
+    float getContentScaleFactor() const;
+
+    // --- frame loop -------------------------------------------------------------------
+    void setAnimationInterval(double seconds);
+    double getAnimationInterval() const;
+    void stopAnimation();               // no more frames are updated or drawn
+    void startAnimation();
+    bool isAnimating() const;
+    void end();                         // asks the main loop to quit
+    bool isEnding() const;
+    void drawScene(float dt);           // one frame: scheduler, drawing, pool drain
+    unsigned long getTotalFrames() const;
+
+    Scheduler* getScheduler() const;
+    ActionManager* getActionManager() const;
+    TouchDispatcher* getTouchDispatcher() const;
+    Renderer* getRenderer() const;
+    void setRenderer(Renderer* renderer);   // the platform gives its renderer at start-up
+
+    // Drops every scene and resets to the first-start state (tests).
+    void reset();
+
+private:
+    Director();
+    struct Impl;
+    Impl* impl_;
+};
+
+}  // namespace engine

@@ -1,0 +1,53 @@
+#pragma once
+#include "engine/scene/Node.h"
+#include "engine/scene/Touch.h"
+
+namespace engine {
+
+// Tilt sample from the accelerometer (or the arrow keys in a window), in g.
+struct Acceleration {
+    double x = 0, y = 0, z = 0;
+    double timestamp = 0;
+};
+
+// A full-screen node that can receive touches, tilt and the back key while it is running.
+// Touch: registered with the TouchDispatcher on enter when touch is enabled, removed on exit.
+// The default registration is a targeted delegate at priority 0 that does not swallow;
+// override registerWithTouchDispatcher() to choose another priority or swallowing.
+class Layer : public Node, public TouchDelegate {
+public:
+    static Layer* create();
+    bool init() override;
+    const char* getClassName() const override { return "Layer"; }
+
+    virtual void setTouchEnabled(bool enabled);
+    bool isTouchEnabled() const { return touchEnabled_; }
+    void setTouchPriority(int priority);         // lower numbers are served first
+    int getTouchPriority() const { return touchPriority_; }
+    void setSwallowsTouches(bool swallows);
+    bool isSwallowsTouches() const { return swallowsTouches_; }
+    virtual void registerWithTouchDispatcher();
+
+    virtual void setAccelerometerEnabled(bool enabled);
+    bool isAccelerometerEnabled() const { return accelerometerEnabled_; }
+    virtual void didAccelerate(const Acceleration& a) { (void)a; }
+
+    virtual void setKeypadEnabled(bool enabled);
+    bool isKeypadEnabled() const { return keypadEnabled_; }
+    virtual void keyBackClicked() {}
+
+    void onEnter() override;
+    void onExit() override;
+
+protected:
+    Layer();
+
+private:
+    bool touchEnabled_ = false;
+    bool accelerometerEnabled_ = false;
+    bool keypadEnabled_ = false;
+    bool swallowsTouches_ = false;
+    int touchPriority_ = 0;
+};
+
+}  // namespace engine
