@@ -21,7 +21,9 @@ public:
     void popScene();                    // the scene below enters the stage again; with one
                                         // scene left, ends the application
     void replaceScene(Scene* scene);    // swaps the top scene and releases the old one
-    Scene* getRunningScene() const;
+    void popToRootScene();              // keeps only the bottom scene
+    Scene* getRunningScene() const;     // the scene on the stage (changes apply per frame)
+    Scene* getStackTop() const;         // the scene that will run after pending changes
     size_t getSceneCount() const;
 
     // --- surface and design resolution -----------------------------------------------
@@ -47,6 +49,7 @@ public:
     bool isEnding() const;
     void drawScene(float dt);           // one frame: scheduler, drawing, pool drain
     unsigned long getTotalFrames() const;
+    float getDeltaTime() const;
 
     Scheduler* getScheduler() const;
     ActionManager* getActionManager() const;

@@ -69,6 +69,8 @@ public:
     const std::string& getName() const { return name_; }
     // Class name for scene-graph dumps; subclasses override with their own.
     virtual const char* getClassName() const { return "Node"; }
+    // Text shown in scene-graph dumps: labels give their text, menu items their selector.
+    virtual std::string getDumpText() const { return ""; }
 
     // --- tree ------------------------------------------------------------------------
     virtual void addChild(Node* child);

@@ -1,0 +1,50 @@
+#pragma once
+// Opens a window or the headless surface, owns the renderer, pumps SDL events into Input
+// and runs the frame loop: fixed 1/60 s steps headless, the real clock capped at 1/15 s
+// in a window. Frames are neither updated nor drawn while the app is in the background.
+#include <functional>
+#include <string>
+#include "engine/base/Geometry.h"
+
+namespace engine {
+class Application;
+class Renderer;
+class Window;
+
+struct PlatformConfig {
+    bool headless = false;
+    int width = 480;          // window or surface pixels
+    int height = 800;
+    long maxFrames = -1;      // stop after this many frames (-1: until the director ends)
+    std::string title = "Zephyx";
+};
+
+class Platform {
+public:
+    static Platform* getInstance();
+
+    bool open(const PlatformConfig& config);   // false and a log line when SDL fails
+    void close();
+    bool isOpen() const;
+    bool isHeadless() const;
+    const PlatformConfig& getConfig() const;
+    Renderer* getRenderer() const;
+
+    // Called before every loop iteration (frame or not) with the frame count; returning
+    // false ends the loop. The headless script driver hooks in here.
+    using FrameHook = std::function<bool(unsigned long frame)>;
+    void setFrameHook(FrameHook hook);
+
+    int runLoop();                 // until the director ends, the hook stops or maxFrames
+    void runFrame(float dt);       // one iteration: SDL events, input, director frame
+    void setBackground(bool inBackground);
+    bool isInBackground() const;
+
+private:
+    Platform();
+    void pumpEvents();
+    struct Impl;
+    Impl* impl_;
+};
+
+}  // namespace engine

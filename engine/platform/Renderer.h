@@ -1,0 +1,74 @@
+#pragma once
+// The one drawing API above SDL: textured and solid quads in design units, mapped onto the
+// current target (the window/headless surface, or a render texture) by the design scale.
+#include <string>
+#include <vector>
+#include "engine/base/Geometry.h"
+
+struct SDL_Renderer;
+
+namespace engine {
+class Texture2D;
+
+// Multiply is the (destination colour, one) pair: dst + dst * src, used by fog and light.
+enum class BlendMode { Normal, Additive, Multiply };
+
+class Renderer {
+public:
+    explicit Renderer(SDL_Renderer* sdl);   // does not own the SDL renderer
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // Design units -> output pixels: pixel = offset + design * scale, y flipped.
+    void setDesignMapping(float scale, const Vec2& pixelOffset);
+    float getDesignScale() const;
+    Size getOutputSize() const;             // pixels of the window or headless surface
+
+    // --- frame ---------------------------------------------------------------------
+    void clear(Color4B color);
+    void present();
+
+    // --- drawing -------------------------------------------------------------------
+    // corners: bottom-left, bottom-right, top-right, top-left in world design units;
+    // texRect: the part of the texture in pixels, origin top-left. The tint's alpha is
+    // the opacity.
+    void drawTexturedQuad(Texture2D* texture, const Rect& texRectPixels, const Vec2 corners[4],
+                          Color4B tint, BlendMode mode);
+    void drawSolidQuad(const Vec2 corners[4], Color4B color, BlendMode mode);
+    unsigned long getQuadCount() const { return quads_; }   // since the last clear()
+
+    // Clipping to a world rectangle (scroll views); nests by intersection.
+    void pushClipRect(const Rect& worldRect);
+    void popClipRect();
+
+    // --- render targets (RenderTexture) ----------------------------------------------
+    // While pushed, drawing goes into the target texture, one pixel per design unit,
+    // world (0,0) at the texture's bottom-left.
+    bool pushRenderTarget(Texture2D* target);
+    void popRenderTarget();
+
+    // --- reading back ----------------------------------------------------------------
+    // RGBA bytes, top row first, of the current target.
+    bool readPixels(std::vector<uint8_t>* rgba, int* width, int* height);
+    bool saveScreenshot(const std::string& pngPath);   // false and a log line on failure
+
+    SDL_Renderer* getSDLRenderer() const { return sdl_; }
+    // Bumped whenever a Renderer is made, so textures know to rebuild their GPU copy.
+    static unsigned getGeneration();
+
+private:
+    struct Target;
+    void applyClip();
+    Vec2 toPixels(const Vec2& design) const;
+    void setBlend(void* texture, BlendMode mode, bool isTexture);
+
+    SDL_Renderer* sdl_;
+    std::vector<Target*> targets_;
+    std::vector<Rect> clips_;
+    unsigned long quads_ = 0;
+    float scale_ = 1;
+    Vec2 offset_;
+};
+
+}  // namespace engine
