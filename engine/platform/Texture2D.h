@@ -7,6 +7,7 @@
 #include "engine/base/Ref.h"
 
 struct SDL_Texture;
+struct SDL_Renderer;
 
 namespace engine {
 class Renderer;
