@@ -1,0 +1,75 @@
+#pragma once
+// Reads a scene file (our XML, named "*.ccbi") into a node tree. Each element's class is
+// looked up in the loader library; member bindings and selectors go to the document root
+// or the owner as the file says; custom properties go to the node that carries them;
+// each node implementing NodeLoaderListener hears when its subtree is done. Every file
+// (and every embedded file) gets its own AnimationManager as its root's user object.
+// Any error (malformed XML, unknown class, missing attribute or picture, an embedding
+// cycle) makes the read return nullptr with a log line naming file, line and reason.
+#include <string>
+#include <vector>
+#include "engine/base/RefPtr.h"
+#include "engine/sceneio/AnimationManager.h"
+#include "engine/sceneio/NodeLoaderLibrary.h"
+
+namespace engine {
+class MemberAssigner;
+class SelectorResolver;
+class NodeLoaderListener;
+class Node;
+
+class SceneReader : public Ref {
+public:
+    // The assigner, resolver and listener given here are fallbacks used when the target
+    // named by the file does not implement the interface itself. None is owned.
+    explicit SceneReader(NodeLoaderLibrary* library, MemberAssigner* memberAssigner = nullptr,
+                         SelectorResolver* selectorResolver = nullptr,
+                         NodeLoaderListener* listener = nullptr);
+    ~SceneReader() override;
+
+    // Appends ".ccbi" when missing and resolves the name along the search paths.
+    // Returns the root node (autoreleased) or nullptr.
+    Node* readNodeGraphFromFile(const std::string& name, Ref* owner = nullptr);
+    // The same from text in memory; fileName only names the document in log lines.
+    Node* readNodeGraphFromData(const std::string& xml, const std::string& fileName,
+                                Ref* owner = nullptr);
+
+    // The manager of the file being read (inside loaders) or of the last file read.
+    AnimationManager* getAnimationManager() const { return animationManager_; }
+    Ref* getOwner() const { return owner_; }
+    NodeLoaderLibrary* getLoaderLibrary() const { return library_; }
+
+    // --- for loaders, while an element is being read ---------------------------------
+    // The element's attribute, or nullptr when absent.
+    const std::string* getAttribute(const std::string& name) const;
+    // The document's root as far as it is built (nullptr while making the root itself).
+    Node* getDocumentRoot() const { return root_; }
+    const std::string& getCurrentFile() const;
+    int getCurrentLine() const;
+    // Logs "file:line: reason" as an error and remembers it; loaders then return
+    // nullptr or PropertyResult::Invalid.
+    void reportError(const std::string& reason);
+    void reportWarning(const std::string& reason);   // logged, the load goes on
+    // Reads an embedded file with the same library, owner and callbacks (class "File").
+    Node* readEmbeddedFile(const std::string& name);
+
+    // --- diagnostics (tools and tests) -----------------------------------------------
+    const std::string& getLastError() const { return lastError_; }
+    const std::vector<std::string>& getWarnings() const { return warnings_; }
+
+    struct Impl;   // the parsing state; public only so the reading code can name it
+
+private:
+    RefPtr<NodeLoaderLibrary> library_;
+    MemberAssigner* memberAssigner_;
+    SelectorResolver* selectorResolver_;
+    NodeLoaderListener* listener_;
+    Ref* owner_ = nullptr;
+    Node* root_ = nullptr;
+    RefPtr<AnimationManager> animationManager_;
+    std::string lastError_;
+    std::vector<std::string> warnings_;
+    Impl* impl_ = nullptr;
+};
+
+}  // namespace engine

@@ -1,0 +1,49 @@
+#pragma once
+// A text label rendered from a TrueType font file at a size, optionally wrapped in a box
+// of the given dimensions with a horizontal alignment. The text is rasterised again only
+// when it changes.
+#include <string>
+#include "engine/base/RefPtr.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/LabelProtocol.h"
+
+namespace engine {
+class Texture2D;
+
+class LabelTTF : public Node, public LabelProtocol {
+public:
+    // fontFile is resolved along the search paths (".ttf" appended when it has no
+    // extension); a missing font falls back to the engine's default font with a log line.
+    static LabelTTF* create(const std::string& text, const std::string& fontFile, float size);
+    static LabelTTF* create(const std::string& text, const std::string& fontFile, float size,
+                            const Size& dimensions, TextHAlignment alignment);
+    bool initWithString(const std::string& text, const std::string& fontFile, float size,
+                        const Size& dimensions, TextHAlignment alignment);
+    ~LabelTTF() override;
+    const char* getClassName() const override { return "LabelTTF"; }
+    std::string getDumpText() const { return text_; }
+
+    void setString(const std::string& text) override;
+    const std::string& getString() const override { return text_; }
+    void setFontSize(float size);
+    float getFontSize() const { return size_; }
+    void setDimensions(const Size& dimensions);
+    void setHorizontalAlignment(TextHAlignment alignment);
+
+    void draw(Renderer& renderer, const AffineTransform& nodeToWorld, uint8_t opacity) override;
+
+protected:
+    LabelTTF();
+
+private:
+    void render();
+
+    RefPtr<Texture2D> texture_;
+    std::string text_;
+    std::string fontPath_;
+    float size_ = 12;
+    Size dimensions_;
+    TextHAlignment alignment_ = TextHAlignment::Left;
+};
+
+}  // namespace engine
