@@ -1,0 +1,38 @@
+#pragma once
+// Scales a node to absolute x/y scales over time.
+#include "engine/actions/ActionInterval.h"
+
+namespace engine {
+
+class ScaleTo : public ActionInterval {
+public:
+    static ScaleTo* create(float duration, float scale);
+    static ScaleTo* create(float duration, float scaleX, float scaleY);
+    bool initWithDuration(float duration, float scaleX, float scaleY);
+
+    void startWithTarget(Node* target) override;
+    void update(float t) override;
+    ScaleTo* clone() const override;
+
+protected:
+    ScaleTo() = default;
+    float endX_ = 1, endY_ = 1;
+    float startX_ = 1, startY_ = 1;
+    float deltaX_ = 0, deltaY_ = 0;
+};
+
+// Multiplies a node's scale by the given factors over time.
+class ScaleBy : public ScaleTo {
+public:
+    static ScaleBy* create(float duration, float scale);
+    static ScaleBy* create(float duration, float scaleX, float scaleY);
+
+    void startWithTarget(Node* target) override;
+    ScaleBy* clone() const override;
+    ScaleBy* reverse() const override;
+
+protected:
+    ScaleBy() = default;
+};
+
+}  // namespace engine

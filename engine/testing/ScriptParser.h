@@ -1,0 +1,28 @@
+#pragma once
+// Turns script text into commands. One command a line; '#' starts a comment; blank lines
+// are skipped. Built-in commands are checked for their argument count and number formats;
+// other names are kept as they are, to be matched later against registered commands.
+#include <string>
+#include <vector>
+#include "engine/testing/ScriptCommand.h"
+
+namespace engine {
+
+class ScriptParser {
+public:
+    // Every line that cannot be read becomes an error with its line number; the good
+    // lines are still returned. True when there were no errors.
+    static bool parse(const std::string& text, std::vector<ScriptCommand>* commands,
+                      std::vector<ScriptError>* errors);
+
+    // Words of one line: whitespace-separated, "double quotes" group, \" escapes a quote.
+    static bool splitWords(const std::string& line, std::vector<std::string>* words,
+                           std::string* error);
+    static bool isBuiltin(const std::string& name);
+    static bool parseNumber(const std::string& word, float* out);
+
+private:
+    static bool checkBuiltin(const ScriptCommand& cmd, std::string* error);
+};
+
+}  // namespace engine
