@@ -1,0 +1,46 @@
+#pragma once
+// Turns the bytes of a save file into the player's data, key by key: whatever is missing
+// or unreadable takes its starting value and is reported, the rest is kept. A document
+// that does not parse still yields the counters whose text survived (a truncated file).
+#include <string>
+#include <vector>
+
+namespace engine { class Dictionary; }
+
+class SaveDataReader {
+public:
+    SaveDataReader();
+    ~SaveDataReader();
+    SaveDataReader(const SaveDataReader&) = delete;
+    SaveDataReader& operator=(const SaveDataReader&) = delete;
+
+    void read(const char* data, size_t size);
+
+    bool isParsed() const { return parsed_; }          // the document parsed as a whole
+    const std::vector<std::string>& getFallbacks() const { return fallbacks_; }   // keys given starting values
+    engine::Dictionary* getGuideItems() const { return guideItems_; }   // integer keys
+    engine::Dictionary* getNormalItems() const { return normalItems_; }
+    int getPlayerMoney() const { return playerMoney_; }
+    int getTotalSavestars() const { return totalSavestars_; }
+    int getHighScore() const { return highScore_; }
+    int getPlayerLevel() const { return playerLevel_; }
+
+    // Strict decimal text in [minimum, INT_MAX]: no sign tricks, junk or overflow.
+    static bool parseCounter(const std::string& text, int minimum, int* out);
+
+private:
+    void readCounters(const engine::Dictionary* root);
+    void salvageCounters(const char* data, size_t size);
+    void readGuideItems(engine::Dictionary* src);
+    void readNormalItems(engine::Dictionary* src);
+    void fallBack(const char* key);
+
+    bool parsed_ = false;
+    std::vector<std::string> fallbacks_;
+    engine::Dictionary* guideItems_ = nullptr;
+    engine::Dictionary* normalItems_ = nullptr;
+    int playerMoney_;
+    int totalSavestars_;
+    int highScore_;
+    int playerLevel_;
+};
