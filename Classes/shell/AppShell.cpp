@@ -1,0 +1,65 @@
+#include "shell/AppShell.h"
+
+#include "engine/base/Log.h"
+#include "engine/platform/Audio.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "shell/HomeScene.h"
+#include "shell/ScreenFlow.h"
+#include "shell/WelcomeScene.h"
+
+#if __has_include("config/SysCfgManager.h")
+#include "config/SysCfgManager.h"
+#define ZEPHYX_HAVE_SYS_CFG 1
+#endif
+
+using namespace engine;
+
+std::string AppShell::resolutionFolderFor(float frameHeightPixels) {
+    return frameHeightPixels > kDesignHeight ? "ipadhd" : "iphone";
+}
+
+std::vector<std::string> AppShell::searchPathsFor(const std::string& resolutionFolder) {
+    return {resolutionFolder, "ccb", "ccb/effects", "Characters", "music", "fonts", "effects"};
+}
+
+// No script engine is set up: nothing in the game relies on one.
+bool AppShell::applicationDidFinishLaunching() {
+    Director* director = Director::getInstance();
+    director->setDesignResolutionSize(kDesignWidth, kDesignHeight);
+    const std::string folder = resolutionFolderFor(director->getFrameSize().height);
+    director->setContentScaleFactor(1.0f);
+    FileUtils::getInstance()->setSearchPaths(searchPathsFor(folder));
+#ifdef ZEPHYX_HAVE_SYS_CFG
+    SysCfgManager::create()->loadConfigure();
+#endif
+    director->setAnimationInterval(1.0 / 60);
+
+    Scene* first = WelcomeScene::create();
+    if (!first) {
+        // Without the welcome screen the game is still playable from the home screen.
+        logError("AppShell: WelcomeScene could not be made, starting on the home screen");
+        first = HomeScene::create();
+    }
+    if (!first) {
+        logError("AppShell: no first screen could be made");
+        return false;
+    }
+    director->runWithScene(first);
+    return true;
+}
+
+void AppShell::applicationDidEnterBackground() {
+    Director::getInstance()->stopAnimation();
+    Audio::getInstance()->pauseBackgroundMusic();
+    // The process may be killed while in the background: write what is not yet saved.
+    ScreenFlow::flushPendingSave();
+}
+
+void AppShell::applicationWillEnterForeground() {
+    Director* director = Director::getInstance();
+    director->startAnimation();
+    Scene* running = director->getRunningScene();
+    if (running && running->getTag() == ScreenFlow::kGameSceneTag) ScreenFlow::pushPauseScene();
+}

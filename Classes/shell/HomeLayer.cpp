@@ -1,0 +1,120 @@
+#include "shell/HomeLayer.h"
+
+#include <string>
+
+#include "engine/base/Log.h"
+#include "engine/platform/Audio.h"
+#include "engine/scene/Director.h"
+#include "engine/ui/LabelProtocol.h"
+#include "shell/BuySavestarScene.h"
+#include "shell/ScreenFlow.h"
+#include "shell/SysSetScene.h"
+
+#if __has_include("config/ZephyxDataMgr.h")
+#include "config/ZephyxDataMgr.h"
+#define ZEPHYX_HAVE_DATA_MGR 1
+#endif
+#if __has_include("store/NormalItemStoreLayerLoader.h")
+#include "store/NormalItemStoreLayerLoader.h"
+#define ZEPHYX_HAVE_NORMAL_STORE 1
+#elif __has_include("store/NormalItemStoreLayer.h")
+#include "store/NormalItemStoreLayer.h"
+#define ZEPHYX_HAVE_NORMAL_STORE 1
+#endif
+
+using namespace engine;
+
+HomeLayer* HomeLayer::create() {
+    return createAutoreleased(new HomeLayer(), &HomeLayer::init);
+}
+
+bool HomeLayer::init() {
+    if (!Layer::init()) return false;
+    setKeypadEnabled(true);
+    return true;
+}
+
+MenuHandler HomeLayer::onResolveMenuSelector(Ref* target, const std::string& selectorName) {
+    if (target != this) return {};
+    if (selectorName == "onStartPressed") return [this](Ref* s) { onStartPressed(s); };
+    if (selectorName == "onStorePressed") return [this](Ref* s) { OnStorePressed(s); };
+    if (selectorName == "onSysSetPressed") return [this](Ref* s) { onSysSetPressed(s); };
+    if (selectorName == "onBuySavestar") return [this](Ref* s) { OnBuySavestar(s); };
+    return {};
+}
+
+bool HomeLayer::onAssignMember(Ref* target, const std::string& memberName, Node* node) {
+    if (target != this || memberName != "label_highScore") return false;
+    if (!dynamic_cast<LabelProtocol*>(node)) {
+        logError("HomeLayer: label_highScore is bound to a %s, not a label",
+                 node ? node->getClassName() : "null");
+        return false;
+    }
+    label_highScore = node;
+    return true;
+}
+
+void HomeLayer::onNodeLoaded(Node* node, NodeLoader* loader) {
+    NodeAdaptatorListener::onNodeLoaded(node, loader);
+    if (!label_highScore) logError("HomeLayer: label_highScore missing, no best score is shown");
+}
+
+void HomeLayer::onEnter() {
+    Layer::onEnter();
+    Audio::getInstance()->pauseBackgroundMusic();
+    showHighScore();
+}
+
+void HomeLayer::showHighScore() {
+    auto* label = dynamic_cast<LabelProtocol*>(label_highScore.get());
+    if (!label) return;
+    int best = 0;
+#ifdef ZEPHYX_HAVE_DATA_MGR
+    best = ZephyxDataMgr::instance()->getHighScore();
+#endif
+    label->setString(std::to_string(best));
+    label_highScore->setColor(Color3B(0, 0, 255));
+}
+
+void HomeLayer::onStartPressed(Ref* sender) {
+    (void)sender;
+    log("HomeLayer::onStartPressed");
+    ScreenFlow::startRun();
+}
+
+void HomeLayer::OnStorePressed(Ref* sender) {
+    (void)sender;
+    log("in HomeLayer::OnStorePressed");
+#ifdef ZEPHYX_HAVE_NORMAL_STORE
+    ScreenFlow::replaceWithLayer(NormalItemStoreLayerLoader::load());
+#else
+    logError("HomeLayer::OnStorePressed: the store is not built into this game");
+#endif
+}
+
+void HomeLayer::onSysSetPressed(Ref* sender) {
+    (void)sender;
+    log("HomeLayer::onSysSetPressed");
+    SysSetScene* settings = SysSetScene::create();
+    if (!settings) {
+        logError("HomeLayer::onSysSetPressed  SysSetScene::create() return NULL!");
+        return;
+    }
+    Director::getInstance()->pushScene(settings);
+}
+
+void HomeLayer::OnBuySavestar(Ref* sender) {
+    (void)sender;
+    log("HomeLayer::OnBuySavestar");
+    BuySavestarScene* shop = BuySavestarScene::create();
+    if (!shop) {
+        logError("HomeLayer::OnBuySavestar  BuySavestarScene::create() return NULL!");
+        return;
+    }
+    Director::getInstance()->pushScene(shop);
+}
+
+void HomeLayer::keyBackClicked() {
+    log("HomeLayer::keyBackClicked!");
+    ScreenFlow::quitGame();
+}

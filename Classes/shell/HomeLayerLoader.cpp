@@ -1,0 +1,13 @@
+#include "shell/HomeLayerLoader.h"
+
+#include "shell/SceneFileLoader.h"
+
+HomeLayerLoader* HomeLayerLoader::loader() {
+    HomeLayerLoader* loader = new HomeLayerLoader();
+    loader->autorelease();
+    return loader;
+}
+
+HomeLayer* HomeLayerLoader::load() {
+    return SceneFileLoader::read<HomeLayer>("ccb/ui-home.ccbi", {{"HomeLayer", loader()}});
+}

@@ -1,0 +1,9 @@
+#pragma once
+// Screens and dialogs derive from this so that the scene-file reader adapts their layout
+// to the screen as soon as their file has been read.
+#include "engine/sceneio/NodeLoaderListener.h"
+
+class NodeAdaptatorListener : public engine::NodeLoaderListener {
+public:
+    void onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) override;
+};

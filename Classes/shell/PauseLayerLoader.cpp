@@ -1,0 +1,13 @@
+#include "shell/PauseLayerLoader.h"
+
+#include "shell/SceneFileLoader.h"
+
+PauseLayerLoader* PauseLayerLoader::loader() {
+    PauseLayerLoader* loader = new PauseLayerLoader();
+    loader->autorelease();
+    return loader;
+}
+
+PauseLayer* PauseLayerLoader::load() {
+    return SceneFileLoader::read<PauseLayer>("ui-pause", {{"PauseLayer", loader()}});
+}

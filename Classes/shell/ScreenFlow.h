@@ -1,0 +1,25 @@
+#pragma once
+// The screen changes that several screens make, each in one place: a change whose new
+// scene cannot be built does not happen, so the player is never left on a blank screen.
+namespace engine {
+class Layer;
+}
+
+class ScreenFlow {
+public:
+    // Replaces the running scene with a new run (tag 1). False when no run could be made.
+    static bool startRun();
+    // Replaces the running scene with a plain scene holding the layer; a null layer (its
+    // file failed to load) changes nothing.
+    static bool replaceWithLayer(engine::Layer* layer);
+    // Pushes a pause screen (tag 2) over the running scene; logs "pauseScene is NULL".
+    static bool pushPauseScene();
+    // Writes any pending save, then ends the director (back key on welcome, home, stores).
+    static void quitGame();
+    // Writes the save file now when it has unsaved changes.
+    static void flushPendingSave();
+
+    static constexpr int kGameSceneTag = 1;
+    static constexpr int kPauseSceneTag = 2;
+    static constexpr int kLevelFinishSceneTag = 3;
+};

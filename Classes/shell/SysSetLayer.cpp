@@ -1,0 +1,143 @@
+#include "shell/SysSetLayer.h"
+
+#include "engine/base/Log.h"
+#include "engine/platform/Audio.h"
+#include "engine/scene/Director.h"
+
+#if __has_include("config/SysCfgManager.h")
+#include "config/SysCfg.h"
+#include "config/SysCfgManager.h"
+#define ZEPHYX_HAVE_SYS_CFG 1
+#endif
+
+using namespace engine;
+
+namespace {
+const char* const kBackMusic = "backMusic";
+const char* const kMusic = "music";
+}  // namespace
+
+SysSetLayer* SysSetLayer::create() {
+    return createAutoreleased(new SysSetLayer(), &SysSetLayer::init);
+}
+
+bool SysSetLayer::init() {
+    return Layer::init();
+}
+
+MenuHandler SysSetLayer::onResolveMenuSelector(Ref* target, const std::string& selectorName) {
+    if (target != this) return {};
+    if (selectorName == "onClosePressed") return [this](Ref* s) { onClosePressed(s); };
+    if (selectorName == "onHelpPressed") return [this](Ref* s) { onHelpPressed(s); };
+    return {};
+}
+
+bool SysSetLayer::onAssignMember(Ref* target, const std::string& memberName, Node* node) {
+    if (target != this) return false;
+    RefPtr<MenuItem>* field = nullptr;
+    if (memberName == "btn_backMusicOn") field = &btn_backMusicOn;
+    else if (memberName == "btn_backMusicOff") field = &btn_backMusicOff;
+    else if (memberName == "btn_musicOn") field = &btn_musicOn;
+    else if (memberName == "btn_musicOff") field = &btn_musicOff;
+    if (!field) return false;
+    auto* item = dynamic_cast<MenuItem*>(node);
+    if (!item) {
+        logError("SysSetLayer: %s is not a menu item", memberName.c_str());
+        return false;
+    }
+    *field = item;
+    return true;
+}
+
+void SysSetLayer::onNodeLoaded(Node* node, NodeLoader* loader) {
+    (void)node; (void)loader;   // the settings screen is deliberately not adapted
+    // A switch works only with both of its buttons: one alone could never flip back.
+    if (wirePair(btn_musicOn, "btn_musicOn", btn_musicOff, "btn_musicOff")) {
+        btn_musicOff->setCallback([this](Ref* b) { onMusicPressed(b); });
+        btn_musicOn->setCallback([this](Ref* b) { onMusicPressed(b); });
+    }
+    if (wirePair(btn_backMusicOn, "btn_backMusicOn", btn_backMusicOff, "btn_backMusicOff")) {
+        btn_backMusicOff->setCallback([this](Ref* b) { onVoicePressed(b); });
+        btn_backMusicOn->setCallback([this](Ref* b) { onVoicePressed(b); });
+    }
+    if (isSettingOn(kBackMusic)) showPair(btn_backMusicOn, btn_backMusicOff);
+    else showPair(btn_backMusicOff, btn_backMusicOn);
+    if (isSettingOn(kMusic)) showPair(btn_musicOn, btn_musicOff);
+    else showPair(btn_musicOff, btn_musicOn);
+}
+
+void SysSetLayer::onEnter() {
+    Layer::onEnter();
+    if (isSettingOn(kBackMusic)) Audio::getInstance()->resumeBackgroundMusic();
+    else Audio::getInstance()->pauseBackgroundMusic();
+}
+
+void SysSetLayer::onVoicePressed(Ref* sender) {
+    log("SysSetLayer::onVoicePressed!");
+    if (sender && sender == btn_backMusicOn.get()) {
+        showPair(btn_backMusicOff, btn_backMusicOn);
+        Audio::getInstance()->pauseBackgroundMusic();
+        changeSetting(kBackMusic, "off");
+    } else {
+        showPair(btn_backMusicOn, btn_backMusicOff);
+        Audio::getInstance()->resumeBackgroundMusic();
+        changeSetting(kBackMusic, "on");
+    }
+}
+
+void SysSetLayer::onMusicPressed(Ref* sender) {
+    log("SysSetLayer::onMusicPressed!");
+    if (sender && sender == btn_musicOn.get()) {
+        showPair(btn_musicOff, btn_musicOn);
+        Audio::getInstance()->stopAllEffects();
+        changeSetting(kMusic, "off");
+    } else {
+        showPair(btn_musicOn, btn_musicOff);
+        changeSetting(kMusic, "on");
+    }
+}
+
+void SysSetLayer::onClosePressed(Ref* sender) {
+    (void)sender;
+    log("SysSetLayer::onClosePressed!");
+    Director::getInstance()->popScene();
+}
+
+void SysSetLayer::onHelpPressed(Ref* sender) {
+    (void)sender;
+    log("SysSetLayer::onHelpPressed!");
+}
+
+bool SysSetLayer::wirePair(MenuItem* on, const char* onName, MenuItem* off, const char* offName) {
+    if (!on) logError("SysSetLayer: %s missing from ui-sys-set, that switch does nothing", onName);
+    if (!off) logError("SysSetLayer: %s missing from ui-sys-set, that switch does nothing", offName);
+    return on && off;
+}
+
+void SysSetLayer::showPair(MenuItem* shown, MenuItem* hidden) {
+    if (shown) shown->setVisible(true);
+    if (hidden) hidden->setVisible(false);
+}
+
+bool SysSetLayer::isSettingOn(const std::string& name) {
+#ifdef ZEPHYX_HAVE_SYS_CFG
+    const SysCfg* cfg = SysCfgManager::create()->getCfg(name);
+    return cfg && cfg->getValue() == "on";
+#else
+    (void)name;
+    return true;
+#endif
+}
+
+void SysSetLayer::changeSetting(const std::string& name, const std::string& value) {
+#ifdef ZEPHYX_HAVE_SYS_CFG
+    SysCfg* cfg = SysCfgManager::create()->getCfg(name);
+    if (!cfg) {
+        logError("SysSetLayer: setting %s is not in conf/syscfg.csv, it stays off", name.c_str());
+        return;
+    }
+    cfg->setValue(value);
+#else
+    (void)name; (void)value;
+#endif
+}

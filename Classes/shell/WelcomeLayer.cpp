@@ -1,0 +1,77 @@
+#include "shell/WelcomeLayer.h"
+
+#include "engine/base/Log.h"
+#include "engine/platform/UserDefault.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/TransitionScene.h"
+#include "engine/sceneio/AnimationManager.h"
+#include "shell/HomeScene.h"
+#include "shell/ScreenFlow.h"
+
+using namespace engine;
+
+namespace {
+const char* const kHaveSaveKey = "isHaveSaveFileXml";
+const char* const kHighestScoreKey = "HighestScore";
+}  // namespace
+
+WelcomeLayer* WelcomeLayer::create() {
+    return createAutoreleased(new WelcomeLayer(), &WelcomeLayer::init);
+}
+
+bool WelcomeLayer::init() {
+    if (!Layer::init()) return false;
+    getHighestHistorySorce();
+    setKeypadEnabled(true);
+    return true;
+}
+
+bool WelcomeLayer::isHaveSaveFile() {
+    UserDefault* store = UserDefault::getInstance();
+    if (store->getBoolForKey(kHaveSaveKey, false)) return true;
+    store->setBoolForKey(kHaveSaveKey, true);
+    store->setIntegerForKey(kHighestScoreKey, 0);
+    store->flush();
+    return false;
+}
+
+int WelcomeLayer::getHighestHistorySorce() {
+    if (!isHaveSaveFile()) return 0;
+    return UserDefault::getInstance()->getIntegerForKey(kHighestScoreKey, 0);
+}
+
+void WelcomeLayer::onEnter() {
+    Layer::onEnter();
+    animationManager_ = dynamic_cast<AnimationManager*>(getUserObject());
+    if (!animationManager_) {
+        logError("WelcomeLayer: no animation manager, the welcome screen stays");
+        return;
+    }
+    animationManager_->setAnimationCompletedCallback([this]() { done(); });
+}
+
+void WelcomeLayer::onExit() {
+    if (animationManager_) animationManager_->setAnimationCompletedCallback(nullptr);
+    animationManager_ = nullptr;
+    Layer::onExit();
+}
+
+void WelcomeLayer::done() {
+    HomeScene* home = HomeScene::create();
+    if (!home) {
+        logError("WelcomeLayer::done HomeScene::create() return NULL!");
+        return;
+    }
+    TransitionScene* move = TransitionMoveInB::create(kToHomeSeconds, home);
+    if (!move) {
+        logError("WelcomeLayer::done transition could not be made, switching at once");
+        Director::getInstance()->replaceScene(home);
+        return;
+    }
+    Director::getInstance()->replaceScene(move);
+}
+
+void WelcomeLayer::keyBackClicked() {
+    log("WelcomeLayer::keyBackClicked!");
+    ScreenFlow::quitGame();
+}
