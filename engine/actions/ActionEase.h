@@ -36,7 +36,7 @@ protected:
     public:                                                         \
         static Name* create(ActionInterval* action, float rate);    \
         Name* clone() const override;                               \
-        Name* reverse() const override;                             \
+        ActionInterval* reverse() const override;                   \
     protected:                                                      \
         Name() = default;                                           \
         float ease(float t) const override;                         \

@@ -4,6 +4,7 @@
 // including the one being stepped, or all of a target's) from inside a step or a callback
 // is safe: removed actions are skipped at once and released after the pass. Actions added
 // during a pass take their first step in the next frame.
+#include <cstddef>
 #include <unordered_map>
 #include <vector>
 #include "engine/base/Ref.h"
@@ -39,6 +40,7 @@ private:
     struct Entry {
         Action* action;
         bool removed;
+        unsigned long bornInPass;   // added during this pass: first step next frame
     };
     struct Element {
         Node* target;
@@ -53,6 +55,7 @@ private:
     std::unordered_map<Node*, Element*> byTarget_;
     std::vector<Element*> order_;      // targets in order of first action
     int passDepth_ = 0;
+    unsigned long pass_ = 0;
     bool needsCompact_ = false;
 };
 

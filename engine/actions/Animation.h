@@ -1,5 +1,6 @@
 #pragma once
 // A list of sprite frames shown for `delayPerUnit` seconds each, played `loops` times.
+#include <cstddef>
 #include <vector>
 #include "engine/base/Ref.h"
 #include "engine/base/RefPtr.h"
