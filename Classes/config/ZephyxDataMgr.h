@@ -86,6 +86,9 @@ private:
     void replaceDicts(engine::Dictionary* guideItems, engine::Dictionary* normalItems);
     int checkPrice(int price) const;   // the purchase codes before charging
     int parseStock(engine::Dictionary* entry) const;
+    // Renames an unreadable save aside (".unreadable", numbered when taken) so nothing of
+    // it is lost; the new name, or "" when that failed.
+    static std::string keepAside(const std::string& path);
 
     static ZephyxDataMgr* ms_instance;
 
@@ -97,7 +100,6 @@ private:
     int playerLevel_ = 0;
     bool dataChanged_ = false;
 
-    int syncHeld_ = 0;   // > 0 while a purchase groups its changes into one write
+    int syncHeld_ = 0;   // > 0 while a purchase groups its charge and effect into one write
     ZephyxDataTick* tick_ = nullptr;
-    friend class SyncHold;
 };

@@ -1,0 +1,391 @@
+#include "config/ZephyxDataMgr.h"
+
+#include <climits>
+#include <cstdio>
+#include <cstring>
+#include <cerrno>
+#include <sys/stat.h>
+#include "config/ItemConfMgr.h"
+#include "config/SaveDataReader.h"
+#include "config/ZephyxDataTick.h"
+#include "engine/base/Dictionary.h"
+#include "engine/base/Log.h"
+#include "engine/base/PropertyList.h"
+#include "engine/base/String.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scheduler.h"
+
+using namespace engine;
+
+namespace {
+const char* const kTickKey = "ZephyxDataTick";
+
+struct GuideName {
+    GuideItemType type;
+    const char* name;
+};
+const GuideName kGuideNames[] = {
+    {kGuideItemJet, "ItemJet"}, {kGuideItemBigFuXing, "ItemBigFuXing"}, {kGuideItemBigCaiShen, "ItemBigCaiShen"}};
+
+// Sums that stay inside [0, INT_MAX] whatever the caller passes.
+int clampedAdd(int a, long long b) {
+    const long long sum = static_cast<long long>(a) + b;
+    if (sum > INT_MAX) return INT_MAX;
+    return sum < 0 ? 0 : static_cast<int>(sum);
+}
+
+Dictionary* entryOf(Dictionary* dict, const std::string& key) {
+    return dict ? dynamic_cast<Dictionary*>(dict->objectForKey(key)) : nullptr;
+}
+Dictionary* entryOf(Dictionary* dict, long key) {
+    return dict ? dynamic_cast<Dictionary*>(dict->objectForKey(key)) : nullptr;
+}
+}  // namespace
+
+ZephyxDataMgr* ZephyxDataMgr::ms_instance = nullptr;
+
+std::string ZephyxDataMgr::keepAside(const std::string& path) {
+    std::string aside = path + ".unreadable";
+    struct stat st;
+    for (int n = 1; ::stat(aside.c_str(), &st) == 0; ++n) {
+        if (n > 999) return "";
+        aside = path + ".unreadable." + std::to_string(n);
+    }
+    if (std::rename(path.c_str(), aside.c_str()) != 0) {
+        logError("ZephyxDataMgr: cannot keep %s aside: %s", path.c_str(), std::strerror(errno));
+        return "";
+    }
+    return aside;
+}
+
+ZephyxDataMgr* ZephyxDataMgr::instance() {
+    if (!ms_instance) {
+        ms_instance = new ZephyxDataMgr();
+        ms_instance->init();
+    }
+    return ms_instance;
+}
+
+void ZephyxDataMgr::destroyInstanceForTests() {
+    delete ms_instance;
+    ms_instance = nullptr;
+}
+
+ZephyxDataMgr::~ZephyxDataMgr() {
+    if (tick_) {
+        Director::getInstance()->getScheduler()->unschedule(kTickKey, tick_);
+        tick_->release();
+    }
+    replaceDicts(nullptr, nullptr);
+}
+
+std::string ZephyxDataMgr::getSaveFilePath() const {
+    return FileUtils::getInstance()->getWritablePath() + kSaveFileName;
+}
+
+void ZephyxDataMgr::replaceDicts(Dictionary* guideItems, Dictionary* normalItems) {
+    if (guideItems) guideItems->retain();
+    if (normalItems) normalItems->retain();
+    if (guideItems_) guideItems_->release();
+    if (normalItems_) normalItems_->release();
+    guideItems_ = guideItems;
+    normalItems_ = normalItems;
+}
+
+void ZephyxDataMgr::setStartValues() {
+    replaceDicts(Dictionary::create(), Dictionary::create());
+    playerMoney_ = kStartMoney;
+    totalSavestars_ = kStartSavestars;
+    highScore_ = kStartHighScore;
+    playerLevel_ = kStartPlayerLevel;
+}
+
+int ZephyxDataMgr::init() {
+    int written = 0;
+    if (FileUtils::getInstance()->isFileExist(getSaveFilePath())) {
+        loadData();
+        written = dataChanged_ ? -1 : 0;
+    } else {
+        setStartValues();
+        log("fist create file in ZephyxDataMgr::init");
+        written = saveData();
+    }
+    // A start whose write failed stays pending, so the periodic check retries it.
+    dataChanged_ = written != 0;
+    beginSyncData();
+    return 0;
+}
+
+int ZephyxDataMgr::loadData() {
+    const std::string path = getSaveFilePath();
+    std::string text;
+    if (!FileUtils::getInstance()->getFileData(path, &text))
+        logError("ZephyxDataMgr: cannot read %s", path.c_str());
+    SaveDataReader reader;
+    reader.read(text.data(), text.size());
+    replaceDicts(reader.getGuideItems(), reader.getNormalItems());
+    playerMoney_ = reader.getPlayerMoney();
+    totalSavestars_ = reader.getTotalSavestars();
+    highScore_ = reader.getHighScore();
+    playerLevel_ = reader.getPlayerLevel();
+    if (reader.isParsed() && reader.getFallbacks().empty()) return 0;
+
+    // Damaged: keep the original beside it, then write what was recovered.
+    const std::string aside = keepAside(path);
+    if (!aside.empty()) logError("ZephyxDataMgr: the damaged save file was kept as %s", aside.c_str());
+    dataChanged_ = false;
+    saveData();
+    return 0;
+}
+
+int ZephyxDataMgr::saveData() {
+    // Guide types go out as decimal text keys, the form a property list holds.
+    Dictionary* guideOut = Dictionary::create();
+    if (guideItems_)
+        for (long type : guideItems_->allIntKeys())
+            guideOut->setObject(guideItems_->objectForKey(type), std::to_string(type));
+    Dictionary* root = Dictionary::create();
+    root->setObject(guideOut, "guideItem");
+    root->setObject(normalItems_ ? normalItems_ : Dictionary::create(), "normalItem");
+    root->setObject(String::createWithFormat("%d", playerMoney_), "playerMoney");
+    root->setObject(String::createWithFormat("%d", totalSavestars_), "playerTotalSavestars");
+    root->setObject(String::createWithFormat("%d", highScore_), "highScore");
+    root->setObject(String::createWithFormat("%d", playerLevel_), "level");
+
+    const std::string path = getSaveFilePath();
+    log("packDataDict %s", PropertyList::describe(root).c_str());
+    log("fullPath %s", path.c_str());
+    // Temporary file, fsync, rename, fsync of the folder: never a torn or empty save.
+    if (!FileUtils::getInstance()->writeFileAtomically(path, PropertyList::serialize(root))) {
+        logError("ZephyxDataMgr: saving %s failed; the change stays pending", path.c_str());
+        dataChanged_ = true;
+        return -1;
+    }
+    return 0;
+}
+
+int ZephyxDataMgr::SyncData() {
+    if (!dataChanged_ || syncHeld_ > 0) return 0;
+    dataChanged_ = false;
+    return saveData();
+}
+
+int ZephyxDataMgr::beginSyncData() {
+    if (tick_) return 0;
+    tick_ = ZephyxDataTick::create();
+    tick_->retain();
+    ZephyxDataTick* tick = tick_;
+    Director::getInstance()->getScheduler()->schedule(
+        [tick](float dt) { tick->tickSyncData(dt); }, static_cast<void*>(tick_), kTickKey,
+        kSyncInterval, Scheduler::kRepeatForever, 0.0f, false);
+    return 0;
+}
+
+// --- coins, save stars, scores -----------------------------------------------------------
+
+int ZephyxDataMgr::addMoney(int n) {
+    if (n <= 0) return -1;
+    playerMoney_ = clampedAdd(playerMoney_, n);
+    markChanged();
+    SyncData();
+    return 0;
+}
+
+int ZephyxDataMgr::subMoney(int n) {
+    if (n <= 0) return -1;
+    playerMoney_ = clampedAdd(playerMoney_, -static_cast<long long>(n));
+    markChanged();
+    SyncData();
+    return 0;
+}
+
+int ZephyxDataMgr::addSavestar(int n) {
+    totalSavestars_ = clampedAdd(totalSavestars_, n);
+    markChanged();
+    SyncData();
+    return totalSavestars_;
+}
+
+int ZephyxDataMgr::subSavestar(int n) {
+    totalSavestars_ = clampedAdd(totalSavestars_, -static_cast<long long>(n));
+    markChanged();
+    SyncData();
+    return totalSavestars_;
+}
+
+int ZephyxDataMgr::setHighScore(int score) {
+    if (score < highScore_) log("your score is less than the orignal one, maby you are wrong?");
+    highScore_ = score;
+    markChanged();
+    SyncData();
+    return highScore_;
+}
+
+int ZephyxDataMgr::setPlayerLevel(int level) {
+    playerLevel_ = level;
+    markChanged();
+    return playerLevel_;
+}
+
+// --- normal items -----------------------------------------------------------------------
+
+bool ZephyxDataMgr::isItemExist(const std::string& name) const {
+    return normalItems_ && normalItems_->objectForKey(name) != nullptr;
+}
+
+int ZephyxDataMgr::getItemLevel(const std::string& name) const {
+    Dictionary* entry = entryOf(normalItems_, name);
+    if (!entry || !entry->objectForKey(std::string("level"))) return 0;
+    int level = 0;
+    if (!SaveDataReader::parseCounter(entry->valueForKey(std::string("level"))->getString(), 0, &level)) {
+        log("ZephyxDataMgr: item %s has an unreadable level, read as 0", name.c_str());
+        return 0;
+    }
+    return level;
+}
+
+int ZephyxDataMgr::addItem(const std::string& name, int level) {
+    Dictionary* entry = Dictionary::create();
+    entry->setObject(String::createWithFormat("%d", level), "level");
+    normalItems_->setObject(entry, name);
+    markChanged();
+    return 0;
+}
+
+int ZephyxDataMgr::setItemLevel(const std::string& name, int level) {
+    Dictionary* entry = entryOf(normalItems_, name);
+    if (!entry || !entry->objectForKey(std::string("level"))) return 0;
+    entry->setObject(String::createWithFormat("%d", level), "level");
+    markChanged();
+    return 0;
+}
+
+int ZephyxDataMgr::removeItem(const std::string& name) {
+    if (!isItemExist(name)) return 0;
+    normalItems_->removeObjectForKey(name);
+    markChanged();
+    return 0;
+}
+
+int ZephyxDataMgr::checkPrice(int price) const {
+    if (price <= 0) return -4;
+    if (playerMoney_ == 0) return -1;
+    if (playerMoney_ < price) return -2;
+    return 0;
+}
+
+int ZephyxDataMgr::upgradeNormalItem(const std::string& name) {
+    const int current = getItemLevel(name);
+    const int price = ItemConfMgr::instance()->getItemPrice(name, current + 1);
+    const int rc = checkPrice(price);
+    if (rc != 0) return rc;
+    // The charge and the new level reach the file in the same write.
+    ++syncHeld_;
+    if (subMoney(price) != 0) {
+        --syncHeld_;
+        return -3;
+    }
+    Dictionary* entry = entryOf(normalItems_, name);
+    if (entry && entry->objectForKey(std::string("level"))) setItemLevel(name, current + 1);
+    else addItem(name, current + 1);   // also mends an entry that lost its level
+    --syncHeld_;
+    SyncData();
+    return 0;
+}
+
+// --- guide items ------------------------------------------------------------------------
+
+GuideItemType ZephyxDataMgr::getGuideItemId(const char* name) const {
+    if (!name) return kGuideItemNone;
+    for (const GuideName& g : kGuideNames)
+        if (std::string(name) == g.name) return g.type;
+    return kGuideItemNone;
+}
+
+const char* ZephyxDataMgr::getGuideItemName(GuideItemType type) const {
+    for (const GuideName& g : kGuideNames)
+        if (g.type == type) return g.name;
+    return nullptr;
+}
+
+bool ZephyxDataMgr::isGuideItemExist(GuideItemType type) const {
+    return guideItems_ && guideItems_->objectForKey(long(type)) != nullptr;
+}
+
+bool ZephyxDataMgr::isGuideItemExist(const char* name) const {
+    const GuideItemType type = getGuideItemId(name);
+    return type != kGuideItemNone && isGuideItemExist(type);
+}
+
+int ZephyxDataMgr::parseStock(Dictionary* entry) const {
+    if (!entry || !entry->objectForKey(std::string("itemNum"))) return 0;
+    int count = 0;
+    return SaveDataReader::parseCounter(entry->valueForKey(std::string("itemNum"))->getString(), 0, &count)
+               ? count : 0;
+}
+
+int ZephyxDataMgr::addGuideItem(GuideItemType type) {
+    const int count = clampedAdd(parseStock(entryOf(guideItems_, long(type))), 1);
+    Dictionary* entry = Dictionary::create();
+    entry->setObject(String::createWithFormat("%d", count), "itemNum");
+    guideItems_->setObject(entry, long(type));
+    markChanged();
+    return 0;
+}
+
+int ZephyxDataMgr::addGuideItem(const char* name) {
+    const GuideItemType type = getGuideItemId(name);
+    if (type == kGuideItemNone) return -1;
+    return addGuideItem(type);
+}
+
+int ZephyxDataMgr::getGuideItemNum(GuideItemType type) const {
+    return parseStock(entryOf(guideItems_, long(type)));
+}
+
+int ZephyxDataMgr::getGuideItemNum(const char* name) const {
+    const GuideItemType type = getGuideItemId(name);
+    if (type == kGuideItemNone) return -1;
+    return getGuideItemNum(type);
+}
+
+int ZephyxDataMgr::delGuideItem(GuideItemType type) {
+    if (!isGuideItemExist(type)) return 0;
+    guideItems_->removeObjectForKey(long(type));
+    // Used up at launch: written at once so a crash mid-run cannot hand the stock back.
+    markChanged();
+    SyncData();
+    return 0;
+}
+
+int ZephyxDataMgr::buyGuideItem(const std::string& name) {
+    // A name that is no guide item would be charged with nothing to add: refused as unknown.
+    if (getGuideItemId(name) == kGuideItemNone) return -4;
+    const int price = ItemConfMgr::instance()->getItemPrice(name, 1);
+    const int rc = checkPrice(price);
+    if (rc != 0) return rc;
+    ++syncHeld_;
+    if (subMoney(price) != 0) {
+        --syncHeld_;
+        return -3;
+    }
+    addGuideItem(name);
+    --syncHeld_;
+    SyncData();
+    return 0;
+}
+
+// --- development aids -------------------------------------------------------------------
+
+void ZephyxDataMgr::testJetItem() { addGuideItem(kGuideItemJet); }
+
+void ZephyxDataMgr::dumpDataDict() const {
+    if (guideItems_)
+        for (long type : guideItems_->allIntKeys()) {
+            log("key(%d)", static_cast<int>(type));
+            log("%s", PropertyList::describe(guideItems_->objectForKey(type)).c_str());
+        }
+    log("normalItem");
+    if (normalItems_) log("%s", PropertyList::describe(normalItems_).c_str());
+}
