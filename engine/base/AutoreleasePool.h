@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <vector>
 
 namespace engine {
@@ -15,6 +16,8 @@ public:
     void drain();
     bool contains(const Ref* obj) const;
     size_t size() const { return objects_.size(); }
+    // Drops every pending entry of obj without releasing it (used when obj is deleted).
+    void forgetObject(const Ref* obj);
 
 private:
     std::vector<Ref*> objects_;

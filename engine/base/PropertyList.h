@@ -11,6 +11,8 @@ namespace PropertyList {
     // nullptr plus *error set (when given) for malformed text or a root that is not a dict.
     Dictionary* parseDictionary(const char* data, size_t size, std::string* error = nullptr);
     std::string serialize(const Dictionary* dict);
+    // Same, but fails (false, *error names the key path) on values a plist cannot hold.
+    bool serialize(const Dictionary* dict, std::string* out, std::string* error);
     std::string describe(const Ref* value);   // indented debug dump of any value
 }
 

@@ -2,6 +2,8 @@
 // Reference-counted base of every engine and game object.
 // A new object starts with one reference owned by its creator; autorelease() hands that
 // reference to the current frame's pool, which drops it when the frame ends.
+#include <utility>
+
 namespace engine {
 
 class Ref {
@@ -24,9 +26,11 @@ private:
 
 // Two-phase creation helper: `return engine::createAutoreleased(new T(), &T::init);`
 // deletes the half-made object and returns nullptr when init() fails.
-template <typename T, typename... Args>
-T* createAutoreleased(T* obj, bool (T::*init)(Args...), Args... args) {
-    if (obj && (obj->*init)(args...)) {
+// The init's parameter types and the arguments are deduced apart, so `const Color4B&`
+// parameters accept plain values.
+template <typename T, typename U, typename... Params, typename... Args>
+T* createAutoreleased(T* obj, bool (U::*init)(Params...), Args&&... args) {
+    if (obj && (obj->*init)(std::forward<Args>(args)...)) {
         obj->autorelease();
         return obj;
     }

@@ -28,6 +28,8 @@ public:
 
     // --- request log for tests ---
     const std::vector<std::string>& getEffectRequests() const { return effectRequests_; }
+    // Music calls as asked, e.g. "preload a.mp3", "play a.mp3 loop", "pause", "resume", "stop".
+    const std::vector<std::string>& getMusicRequests() const { return musicRequests_; }
     MusicState getMusicState() const;
     const std::string& getMusicPath() const { return musicPath_; }   // last track asked for
     bool isMusicLooping() const { return musicLoop_; }
@@ -47,6 +49,7 @@ private:
     bool musicLoop_ = false;
     unsigned nextEffectId_ = 1;
     std::vector<std::string> effectRequests_;
+    std::vector<std::string> musicRequests_;
 };
 
 }  // namespace engine

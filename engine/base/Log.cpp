@@ -1,0 +1,71 @@
+#include "engine/base/Log.h"
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+namespace engine {
+
+namespace {
+LogLevel gMinimum = LogLevel::Debug;
+LogSink gSink = nullptr;
+
+std::string formatV(const char* fmt, va_list args) {
+    va_list copy;
+    va_copy(copy, args);
+    char small[512];
+    int n = std::vsnprintf(small, sizeof small, fmt, copy);
+    va_end(copy);
+    if (n < 0) return fmt;
+    if (static_cast<size_t>(n) < sizeof small) return std::string(small, n);
+    std::string big(static_cast<size_t>(n) + 1, '\0');
+    std::vsnprintf(&big[0], big.size(), fmt, args);
+    big.resize(n);
+    return big;
+}
+
+void emit(LogLevel level, const std::string& line) {
+    if (level < gMinimum) return;
+    if (level == LogLevel::Error) {
+        std::fprintf(stderr, "zephyx E: %s\n", line.c_str());
+    } else {
+        std::fprintf(stdout, "zephyx D: %s\n", line.c_str());
+        std::fflush(stdout);   // keep debug and error lines in order when both go to a file
+    }
+    if (gSink) gSink(level, line.c_str());
+}
+
+const char* baseName(const char* path) {
+    const char* slash = std::strrchr(path, '/');
+    return slash ? slash + 1 : path;
+}
+}  // namespace
+
+void log(const char* fmt, ...) {
+    if (LogLevel::Debug < gMinimum) return;
+    va_list args;
+    va_start(args, fmt);
+    std::string line = formatV(fmt, args);
+    va_end(args);
+    emit(LogLevel::Debug, line);
+}
+
+void logError(const char* fmt, ...) {
+    va_list args;
+    va_start(args, fmt);
+    std::string line = formatV(fmt, args);
+    va_end(args);
+    emit(LogLevel::Error, line);
+}
+
+void setLogLevel(LogLevel minimum) { gMinimum = minimum; }
+LogLevel getLogLevel() { return gMinimum; }
+void setLogSink(LogSink sink) { gSink = sink; }
+
+void assertFailed(const char* message, const char* file, const char* function, int line) {
+    emit(LogLevel::Error, std::string("Assert failed: ") + (message ? message : ""));
+    emit(LogLevel::Error, std::string(baseName(file ? file : "?")) + ", " + (function ? function : "?") +
+                              ", " + std::to_string(line));
+}
+
+}  // namespace engine

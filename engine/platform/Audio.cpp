@@ -1,0 +1,155 @@
+#include "engine/platform/Audio.h"
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <atomic>
+#include <map>
+#include "engine/base/Log.h"
+#include "engine/platform/FileUtils.h"
+
+namespace engine {
+
+namespace {
+// Bumped by SDL_mixer's thread when a track ends on its own (a non-looping play).
+std::atomic<unsigned> gMusicFinished{0};
+void onMusicFinished() { gMusicFinished.fetch_add(1); }
+}  // namespace
+
+struct Audio::Impl {
+    std::map<std::string, Mix_Music*> music;    // by full path
+    std::map<std::string, Mix_Chunk*> effects;  // by full path
+    Mix_Music* current = nullptr;
+    unsigned finishedAtPlay = 0;                // gMusicFinished when the track started
+    bool wantedLoop = false;
+};
+
+Audio* Audio::getInstance() {
+    static Audio* instance = new Audio();   // lives until exit; shutdown() closes the device
+    return instance;
+}
+
+Audio::Audio() : impl_(new Impl()) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        log("Audio: no audio subsystem (%s); sounds are silent", SDL_GetError());
+        return;
+    }
+    Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
+    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        log("Audio: no audio device (%s); sounds are silent", Mix_GetError());
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return;
+    }
+    Mix_AllocateChannels(16);
+    Mix_HookMusicFinished(onMusicFinished);
+    device_ = true;
+}
+
+void Audio::shutdown() {
+    if (!device_) return;
+    Mix_HaltMusic();
+    Mix_HaltChannel(-1);
+    Mix_HookMusicFinished(nullptr);
+    for (auto& m : impl_->music) Mix_FreeMusic(m.second);
+    for (auto& e : impl_->effects) Mix_FreeChunk(e.second);
+    impl_->music.clear();
+    impl_->effects.clear();
+    impl_->current = nullptr;
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    device_ = false;
+}
+
+namespace {
+template <typename T, typename Loader>
+T* loadCached(std::map<std::string, T*>& cache, const std::string& path, Loader load, const char* what) {
+    std::string full = FileUtils::getInstance()->fullPathForFilename(path);
+    if (full.empty()) return nullptr;
+    auto it = cache.find(full);
+    if (it != cache.end()) return it->second;
+    T* item = load(full.c_str());
+    if (!item) {
+        logError("Audio: cannot load %s '%s': %s", what, full.c_str(), Mix_GetError());
+        return nullptr;
+    }
+    cache[full] = item;
+    return item;
+}
+}  // namespace
+
+void Audio::preloadBackgroundMusic(const std::string& path) {
+    musicRequests_.push_back("preload " + path);
+    if (device_) loadCached(impl_->music, path, Mix_LoadMUS, "music");
+}
+
+void Audio::playBackgroundMusic(const std::string& path, bool loop) {
+    musicRequests_.push_back("play " + path + (loop ? " loop" : ""));
+    musicPath_ = path;
+    musicLoop_ = loop;
+    musicState_ = MusicState::Playing;
+    impl_->finishedAtPlay = gMusicFinished.load();
+    if (!device_) return;
+    if (Mix_Music* m = loadCached(impl_->music, path, Mix_LoadMUS, "music")) {
+        if (Mix_PlayMusic(m, loop ? -1 : 1) != 0) logError("Audio: cannot play '%s': %s", path.c_str(), Mix_GetError());
+        impl_->finishedAtPlay = gMusicFinished.load();
+        impl_->current = m;
+    } else {
+        Mix_HaltMusic();
+        impl_->current = nullptr;
+    }
+}
+
+void Audio::stopBackgroundMusic() {
+    musicRequests_.push_back("stop");
+    musicState_ = MusicState::Stopped;
+    if (device_) Mix_HaltMusic();
+    impl_->finishedAtPlay = gMusicFinished.load();
+}
+
+void Audio::pauseBackgroundMusic() {
+    musicRequests_.push_back("pause");
+    if (getMusicState() != MusicState::Playing) return;
+    musicState_ = MusicState::Paused;
+    if (device_) Mix_PauseMusic();
+}
+
+void Audio::resumeBackgroundMusic() {
+    musicRequests_.push_back("resume");
+    if (getMusicState() != MusicState::Paused) return;
+    musicState_ = MusicState::Playing;
+    if (device_) Mix_ResumeMusic();
+}
+
+Audio::MusicState Audio::getMusicState() const {
+    // A single play that ran to its end is over even though nobody stopped it.
+    if (musicState_ == MusicState::Playing && !musicLoop_ && gMusicFinished.load() != impl_->finishedAtPlay)
+        return MusicState::Stopped;
+    return musicState_;
+}
+
+bool Audio::isBackgroundMusicPlaying() const { return getMusicState() == MusicState::Playing; }
+
+void Audio::preloadEffect(const std::string& path) {
+    if (device_) loadCached(impl_->effects, path, Mix_LoadWAV, "effect");
+}
+
+unsigned Audio::playEffect(const std::string& path) {
+    effectRequests_.push_back(path);
+    unsigned id = nextEffectId_++;
+    if (!device_) return id;
+    if (Mix_Chunk* c = loadCached(impl_->effects, path, Mix_LoadWAV, "effect")) {
+        // All channels busy is normal under a burst of pick-ups; the sound is just skipped.
+        Mix_PlayChannel(-1, c, 0);
+    }
+    return id;
+}
+
+void Audio::stopAllEffects() {
+    if (device_) Mix_HaltChannel(-1);
+}
+
+void Audio::clearRequestLog() {
+    effectRequests_.clear();
+    musicRequests_.clear();
+}
+
+}  // namespace engine

@@ -1,0 +1,12 @@
+#include "engine/platform/Clock.h"
+#include <chrono>
+
+namespace engine {
+
+double Clock::now() {
+    using namespace std::chrono;
+    static const steady_clock::time_point start = steady_clock::now();
+    return duration<double>(steady_clock::now() - start).count();
+}
+
+}  // namespace engine
