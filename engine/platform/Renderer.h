@@ -67,8 +67,10 @@ private:
     std::vector<Target*> targets_;
     std::vector<Rect> clips_;
     unsigned long quads_ = 0;
+    void refreshOutputHeight();
     float scale_ = 1;
     Vec2 offset_;
+    int outputHeight_ = 0;      // pixels of the current target, for the y flip
 };
 
 }  // namespace engine

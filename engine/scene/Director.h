@@ -1,6 +1,7 @@
 #pragma once
 // The director owns the scene stack and runs the frame: input, scheduler (which steps
 // the action manager), drawing, then the autorelease pool drain.
+#include <string>
 #include <vector>
 #include "engine/base/Geometry.h"
 
@@ -57,12 +58,19 @@ public:
     Renderer* getRenderer() const;
     void setRenderer(Renderer* renderer);   // the platform gives its renderer at start-up
 
+    // Input delivery to the enabled layers of the running scene (Input calls these).
+    void dispatchAcceleration(double x, double y, double z);
+    void dispatchKeyBack();
+    // Draws the running scene afresh and writes it as PNG; false and a log on failure.
+    bool saveScreenshot(const std::string& pngPath);
+
     // Drops every scene and resets to the first-start state (tests).
     void reset();
 
+    struct Impl;   // implementation detail, public only for the source file's helpers
+
 private:
     Director();
-    struct Impl;
     Impl* impl_;
 };
 

@@ -17,6 +17,7 @@ struct Acceleration {
 class Layer : public Node, public TouchDelegate {
 public:
     static Layer* create();
+    ~Layer() override;
     bool init() override;
     const char* getClassName() const override { return "Layer"; }
 

@@ -18,6 +18,9 @@ public:
     Scene* getInScene() const { return inScene_; }
     float getDuration() const { return duration_; }
     bool isFinished() const { return finished_; }
+    // The director hands over the scene being left when the transition takes the stage;
+    // cleanupOut tells whether that scene is being discarded (replace) or kept (push).
+    void setOutScene(Scene* out, bool cleanupOut);
 
     void onEnter() override;
     void onExit() override;
@@ -38,6 +41,7 @@ private:
     Style style_ = Style::MoveIn;
     Edge edge_ = Edge::Bottom;
     bool finished_ = false;
+    bool cleanupOut_ = false;
 };
 
 // New scene moves in from the named edge (B = bottom) over the old one.

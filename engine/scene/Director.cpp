@@ -1,0 +1,325 @@
+#include "engine/scene/Director.h"
+
+#include <algorithm>
+#include <functional>
+#include "engine/actions/ActionManager.h"
+#include "engine/base/AutoreleasePool.h"
+#include "engine/base/Log.h"
+#include "engine/platform/Input.h"
+#include "engine/platform/Renderer.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Scheduler.h"
+#include "engine/scene/TouchDispatcher.h"
+#include "engine/scene/TransitionScene.h"
+
+namespace engine {
+
+struct Director::Impl {
+    std::vector<Scene*> stack;        // retained
+    Scene* running = nullptr;         // retained
+    Scene* next = nullptr;            // the stack top to take the stage, not retained
+    bool cleanupRunning = false;      // the running scene is being discarded
+    Scheduler* scheduler = nullptr;
+    ActionManager* actionManager = nullptr;
+    TouchDispatcher touchDispatcher;
+    Renderer* renderer = nullptr;
+    Size frame{480, 800};
+    Size design{480, 800};
+    float scale = 1;
+    Size visible{480, 800};
+    Vec2 visibleOrigin;
+    float contentScale = 1;
+    double interval = 1.0 / 60.0;
+    bool animating = true;
+    bool ending = false;
+    unsigned long frames = 0;
+    float dt = 0;
+};
+
+Director* Director::getInstance() {
+    static Director* instance = new Director();   // lives until the process ends
+    return instance;
+}
+
+Director::Director() : impl_(new Impl()) {
+    impl_->scheduler = new Scheduler();
+    impl_->actionManager = ActionManager::create();
+    impl_->actionManager->retain();
+    ActionManager* am = impl_->actionManager;
+    // Actions step before every other update of the frame.
+    impl_->scheduler->scheduleUpdate([am](float dt) { am->update(dt); }, am,
+                                     Scheduler::kSystemPriority, false);
+}
+
+// --- scene stack ---------------------------------------------------------------------
+
+void Director::runWithScene(Scene* scene) {
+    if (!scene) {
+        ENGINE_ASSERT(false, "Director::runWithScene: scene is null");
+        return;
+    }
+    if (!impl_->stack.empty()) {
+        replaceScene(scene);
+        return;
+    }
+    pushScene(scene);
+    startAnimation();
+}
+
+void Director::pushScene(Scene* scene) {
+    if (!scene) {
+        ENGINE_ASSERT(false, "Director::pushScene: scene is null");
+        return;
+    }
+    scene->retain();
+    impl_->stack.push_back(scene);
+    impl_->next = scene;
+    impl_->cleanupRunning = false;
+}
+
+void Director::popScene() {
+    if (impl_->stack.empty()) return;
+    Scene* top = impl_->stack.back();
+    impl_->stack.pop_back();
+    if (top != impl_->running) top->cleanup();   // never took the stage: just discard it
+    top->release();
+    if (impl_->stack.empty()) {
+        impl_->next = nullptr;
+        end();
+        return;
+    }
+    impl_->next = impl_->stack.back();
+    impl_->cleanupRunning = true;
+}
+
+void Director::popToRootScene() {
+    while (impl_->stack.size() > 1) popScene();
+}
+
+void Director::replaceScene(Scene* scene) {
+    if (!scene) {
+        ENGINE_ASSERT(false, "Director::replaceScene: scene is null");
+        return;
+    }
+    if (impl_->stack.empty()) {
+        runWithScene(scene);
+        return;
+    }
+    scene->retain();
+    Scene* old = impl_->stack.back();
+    impl_->stack.back() = scene;
+    // A scene that is not on the stage (suspended below, or never shown) is discarded
+    // now; the running one leaves at the next frame.
+    if (old != impl_->running) old->cleanup();
+    old->release();
+    impl_->next = scene;
+    impl_->cleanupRunning = true;
+}
+
+Scene* Director::getRunningScene() const { return impl_->running; }
+
+Scene* Director::getStackTop() const { return impl_->stack.empty() ? nullptr : impl_->stack.back(); }
+
+size_t Director::getSceneCount() const { return impl_->stack.size(); }
+
+namespace {
+void swapScenes(Director::Impl* d);
+}
+
+// --- surface -------------------------------------------------------------------------
+
+namespace {
+void updateMapping(Director::Impl* d) {
+    if (d->design.width <= 0 || d->design.height <= 0 || d->frame.width <= 0 || d->frame.height <= 0) return;
+    // Fill-and-crop: cover the frame without distortion; the overflow is cut evenly.
+    d->scale = std::max(d->frame.width / d->design.width, d->frame.height / d->design.height);
+    d->visible = Size(d->frame.width / d->scale, d->frame.height / d->scale);
+    d->visibleOrigin = Vec2((d->design.width - d->visible.width) / 2, (d->design.height - d->visible.height) / 2);
+    if (d->renderer) {
+        Vec2 offset((d->frame.width - d->design.width * d->scale) / 2,
+                    (d->frame.height - d->design.height * d->scale) / 2);
+        d->renderer->setDesignMapping(d->scale, offset);
+    }
+}
+}  // namespace
+
+void Director::setFrameSize(const Size& pixels) {
+    impl_->frame = pixels;
+    updateMapping(impl_);
+}
+
+Size Director::getFrameSize() const { return impl_->frame; }
+
+void Director::setDesignResolutionSize(float width, float height) {
+    impl_->design = Size(width, height);
+    updateMapping(impl_);
+}
+
+Size Director::getWinSize() const { return impl_->design; }
+Size Director::getVisibleSize() const { return impl_->visible; }
+Vec2 Director::getVisibleOrigin() const { return impl_->visibleOrigin; }
+float Director::getDesignScale() const { return impl_->scale; }
+
+Vec2 Director::convertToGL(const Vec2& windowPixel) const {
+    const Impl* d = impl_;
+    float offX = (d->frame.width - d->design.width * d->scale) / 2;
+    float offY = (d->frame.height - d->design.height * d->scale) / 2;
+    return Vec2((windowPixel.x - offX) / d->scale, (d->frame.height - windowPixel.y - offY) / d->scale);
+}
+
+void Director::setContentScaleFactor(float f) { impl_->contentScale = f > 0 ? f : 1; }
+float Director::getContentScaleFactor() const { return impl_->contentScale; }
+
+// --- frame loop ----------------------------------------------------------------------
+
+void Director::setAnimationInterval(double seconds) {
+    if (seconds > 0) impl_->interval = seconds;
+}
+double Director::getAnimationInterval() const { return impl_->interval; }
+void Director::stopAnimation() { impl_->animating = false; }
+void Director::startAnimation() { impl_->animating = true; }
+bool Director::isAnimating() const { return impl_->animating; }
+void Director::end() { impl_->ending = true; }
+bool Director::isEnding() const { return impl_->ending; }
+unsigned long Director::getTotalFrames() const { return impl_->frames; }
+float Director::getDeltaTime() const { return impl_->dt; }
+
+namespace {
+void swapScenes(Director::Impl* d) {
+    Scene* next = d->next;
+    d->next = nullptr;
+    if (!next || next == d->running) return;
+    Scene* old = d->running;
+    const bool oldIsTransition = dynamic_cast<TransitionScene*>(old) != nullptr;
+    auto* nextTransition = dynamic_cast<TransitionScene*>(next);
+    next->retain();
+    if (nextTransition) {
+        // The transition shows the old scene leaving and takes over its exit.
+        nextTransition->setOutScene(old, d->cleanupRunning);
+    } else if (old) {
+        old->onExitTransitionDidStart();
+        old->onExit();
+        if (d->cleanupRunning) old->cleanup();
+    }
+    d->running = next;
+    if (old) old->release();
+    // The scene a transition brought in has already entered the stage.
+    if (!oldIsTransition) {
+        next->onEnter();
+        next->onEnterTransitionDidFinish();
+    }
+    next->release();
+    d->cleanupRunning = false;
+}
+
+void purge(Director::Impl* d) {
+    if (d->running) {
+        d->running->onExitTransitionDidStart();
+        d->running->onExit();
+        d->running->cleanup();
+        d->running->release();
+        d->running = nullptr;
+    }
+    for (Scene* s : d->stack) {
+        s->cleanup();
+        s->release();
+    }
+    d->stack.clear();
+    d->next = nullptr;
+}
+}  // namespace
+
+void Director::drawScene(float dt) {
+    Impl* d = impl_;
+    d->dt = dt;
+    Input::getInstance()->dispatchPending(dt);
+    d->scheduler->update(dt);
+    if (d->next) swapScenes(d);
+    if (d->renderer) {
+        d->renderer->clear(Color4B(0, 0, 0, 255));
+        if (d->running) d->running->visit(*d->renderer, AffineTransform(), 255);
+        d->renderer->present();
+    }
+    AutoreleasePool::getInstance()->drain();
+    ++d->frames;
+}
+
+bool Director::saveScreenshot(const std::string& pngPath) {
+    Impl* d = impl_;
+    if (!d->renderer) {
+        logError("Director::saveScreenshot: no renderer, cannot write %s", pngPath.c_str());
+        return false;
+    }
+    d->renderer->clear(Color4B(0, 0, 0, 255));
+    if (d->running) d->running->visit(*d->renderer, AffineTransform(), 255);
+    bool ok = d->renderer->saveScreenshot(pngPath);
+    d->renderer->present();
+    return ok;
+}
+
+Scheduler* Director::getScheduler() const { return impl_->scheduler; }
+ActionManager* Director::getActionManager() const { return impl_->actionManager; }
+TouchDispatcher* Director::getTouchDispatcher() const { return &impl_->touchDispatcher; }
+Renderer* Director::getRenderer() const { return impl_->renderer; }
+
+void Director::setRenderer(Renderer* renderer) {
+    impl_->renderer = renderer;
+    updateMapping(impl_);
+}
+
+// --- input to layers -----------------------------------------------------------------
+
+namespace {
+// Layers of the running scene that pass the filter, retained so delivery may change the tree.
+std::vector<Layer*> collectLayers(Node* root, const std::function<bool(Layer*)>& want) {
+    std::vector<Layer*> out;
+    std::vector<Node*> todo{root};
+    while (!todo.empty()) {
+        Node* n = todo.back();
+        todo.pop_back();
+        auto* layer = dynamic_cast<Layer*>(n);
+        if (layer && want(layer)) out.push_back(layer);
+        const auto& kids = n->getChildren();
+        for (auto it = kids.rbegin(); it != kids.rend(); ++it) todo.push_back(*it);
+    }
+    for (Layer* l : out) l->retain();
+    return out;
+}
+}  // namespace
+
+void Director::dispatchAcceleration(double x, double y, double z) {
+    if (!impl_->running || !impl_->touchDispatcher.isDispatchEvents()) return;
+    Acceleration a;
+    a.x = x;
+    a.y = y;
+    a.z = z;
+    a.timestamp = impl_->frames * impl_->interval;
+    auto layers = collectLayers(impl_->running, [](Layer* l) { return l->isAccelerometerEnabled(); });
+    for (Layer* l : layers) {
+        if (l->isRunning() && l->isAccelerometerEnabled()) l->didAccelerate(a);
+    }
+    for (Layer* l : layers) l->release();
+}
+
+void Director::dispatchKeyBack() {
+    if (!impl_->running || !impl_->touchDispatcher.isDispatchEvents()) return;
+    auto layers = collectLayers(impl_->running, [](Layer* l) { return l->isKeypadEnabled(); });
+    for (Layer* l : layers) {
+        if (l->isRunning() && l->isKeypadEnabled()) l->keyBackClicked();
+    }
+    for (Layer* l : layers) l->release();
+}
+
+void Director::reset() {
+    purge(impl_);
+    impl_->cleanupRunning = false;
+    impl_->ending = false;
+    impl_->animating = true;
+    impl_->frames = 0;
+    impl_->touchDispatcher.setDispatchEvents(true);
+    Input::getInstance()->reset();
+    AutoreleasePool::getInstance()->drain();
+}
+
+}  // namespace engine
