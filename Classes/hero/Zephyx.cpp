@@ -1,0 +1,402 @@
+// The hero's life cycle, node tree, state machine and visuals.
+#include "hero/Zephyx.h"
+
+#include "engine/actions/Actions.h"
+#include "engine/base/Log.h"
+#include "engine/base/NotificationCenter.h"
+#include "engine/base/PropertyList.h"
+#include "engine/platform/Audio.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Sprite.h"
+#include "hero/ActionSuperJump.h"
+#include "hero/AddActionArgsEvent.h"
+#include "hero/MaskNode.h"
+#include "hero/ZephyxNode.h"
+#include "world/GameLayer.h"
+#if __has_include("world/EffectMgr.h")
+#include "world/EffectMgr.h"
+#define ZEPHYX_HAS_EFFECTS 1
+#endif
+
+using namespace engine;
+
+namespace {
+const char* const kAnimaNames[kZephyxAnimaCount + 1] = {
+    nullptr, "idle", "run", "run_flip", "boost", "steer", "jump", "steer_flip", "ballon",
+    "ballon", "ballon_back", "ballon", "fall", "tumble", nullptr, "documents", "docujump",
+    "umbrella"};
+constexpr size_t kMaxAnimateNameLength = 19;
+constexpr int kBuffDocuments = 5;   // kDocumentsBuffId
+constexpr int kBuffUmbrella = 6;    // kUmbrellaBuffId
+}  // namespace
+
+const char* zephyxAnimaName(int type) {
+    if (type < 1 || type > kZephyxAnimaCount) return nullptr;
+    return kAnimaNames[type];
+}
+
+// --- life cycle ---------------------------------------------------------------------------
+
+Zephyx* Zephyx::create() { return createAutoreleased(new Zephyx(), &Zephyx::init); }
+
+Zephyx::~Zephyx() {
+    // The fields release the visual node, the masks, the dictionaries and the backup.
+    NotificationCenter::getInstance()->removeAllObservers(this);
+}
+
+bool Zephyx::init() {
+    if (!GameObject::init()) return false;
+    registerObservers();
+    speedX_ = 0;
+    setGameObjectType(kGameObjectZephyx);
+    stateType_ = kZephyxStateWaiting;
+    avatarType_ = kZephyxAvatarDriver;
+    itemLevels_ = Dictionary::create();
+
+    initActionArgs();
+    log("1 totalTime(%f), totalDistance(%f), keepBloomTime(%f)",
+        getActionArgs("actionVoltraBloom", "totalTime"),
+        getActionArgs("actionVoltraBloom", "totalDistance"),
+        getActionArgs("actionVoltraBloom", "keepBloomTime"));
+    addCharacterActionArgs();
+    log("2 totalTime(%f), totalDistance(%f), keepBloomTime(%f)",
+        getActionArgs("actionVoltraBloom", "totalTime"),
+        getActionArgs("actionVoltraBloom", "totalDistance"),
+        getActionArgs("actionVoltraBloom", "keepBloomTime"));
+    writeDiagnosticArgs();
+
+    setAnchorPoint(Vec2(0.5f, 0.5f));
+    loadVisuals();
+    buildNodeTree();
+#ifdef ZEPHYX_HAS_EFFECTS
+    if (zephyxNode_) EffectMgr::instance()->addEffectToNode(zephyxNode_.get());
+#endif
+    InitBuffConf();
+    ModifyArgsByItem();
+    firstEnter_ = true;
+    return true;
+}
+
+void Zephyx::registerObservers() {
+    NotificationCenter* nc = NotificationCenter::getInstance();
+    nc->addObserver(this, "EventChangeAvatar", [this](Ref* p) { onChangeAvatar(p); });
+    nc->addObserver(this, "EventAddActionArgs", [this](Ref* p) { onAddActionArgs(p); });
+    nc->addObserver(this, "EventSetitemLevel", [this](Ref* p) { onSetItemLevel(p); });
+}
+
+void Zephyx::writeDiagnosticArgs() {
+    std::string dir = FileUtils::getInstance()->getWritablePath();
+    log("writable path: %s", dir.c_str());
+    if (!actionArgs_) return;
+    // dir already ends with '/'.
+    std::string path = dir + "test.plist";
+    if (!actionArgs_->writeToFile(path)) logError("could not write %s", path.c_str());
+}
+
+void Zephyx::loadVisuals() {
+    ZephyxNode* visual = ZephyxNodeLoader::load("ccb/character_zephyx_.ccbi");
+    ENGINE_ASSERT(visual != nullptr, "create zephyx node fail!");
+    zephyxNode_ = visual;
+
+    shieldMask_ = MaskNodeLoader::load("ccb/shield_mask.ccbi");
+    ENGINE_ASSERT(shieldMask_ != nullptr, "load maskNode fails");
+    yueLaoMask_ = MaskNodeLoader::load("ccb/yuelao_mask.ccbi");
+    ENGINE_ASSERT(yueLaoMask_ != nullptr, "load yueLaoMaskNode_ fails");
+    doubleScoreMask_ = MaskNodeLoader::load("ccb/doubleScoreMask.ccbi");
+    ENGINE_ASSERT(doubleScoreMask_ != nullptr, "load doubleScoreMaskNode_ fails");
+
+    if (!zephyxNode_) {
+        // Masks need the visual node to hang on; without it they are simply not shown.
+        logError("Zephyx: no visual node, the masks are not attached");
+        return;
+    }
+    Vec2 at = spritePosition();
+    if (shieldMask_) {
+        zephyxNode_->addChild(shieldMask_.get(), 1);
+        hideMaxkNode();
+    }
+    if (yueLaoMask_) {
+        zephyxNode_->addChild(yueLaoMask_.get(), -1);
+        yueLaoMask_->setVisible(false);
+        yueLaoMask_->setPosition(at);
+    }
+    if (doubleScoreMask_) {
+        zephyxNode_->addChild(doubleScoreMask_.get(), 1);
+        doubleScoreMask_->setVisible(false);
+        doubleScoreMask_->setPosition(at);
+    }
+}
+
+void Zephyx::buildNodeTree() {
+    jumpNode_ = Node::create();
+    if (zephyxNode_) jumpNode_->addChild(zephyxNode_.get());
+    adjustNode_ = Node::create();
+    adjustNode_->addChild(jumpNode_);
+    addChild(adjustNode_);
+}
+
+void Zephyx::setZephyxNode(ZephyxNode* node) { zephyxNode_ = node; }
+
+void Zephyx::onEnter() {
+    GameObject::onEnter();
+    if (!firstEnter_) return;
+    stateToWaiting();
+    NotificationCenter::getInstance()->postNotification(
+        "EventAddActionArgs", AddActionArgsEvent::create("actionVoltraBloom", 2));
+    firstEnter_ = false;
+    resetVerticalBookkeeping();
+}
+
+// --- helpers for the transitions ---------------------------------------------------------
+
+void Zephyx::stopFlight(bool alsoVisual) {
+    jumpNode_->stopAllActions();
+    if (alsoVisual && zephyxNode_) zephyxNode_->stopAllActions();
+}
+
+FiniteTimeAction* Zephyx::animAction(const std::string& name) {
+    return CallFunc::create([this, name]() { runTimelineAnimate(zephyxNode_.get(), name.c_str()); });
+}
+
+static CallFunc* call(Zephyx* z, void (Zephyx::*fn)()) {
+    return CallFunc::create([z, fn]() { (z->*fn)(); });
+}
+
+Vec2 Zephyx::spritePosition() const {
+    Sprite* sprite = zephyxNode_ ? zephyxNode_->getZephyxSprite() : nullptr;
+    return sprite ? sprite->getPosition() : Vec2();
+}
+
+static float winHeight() { return Director::getInstance()->getWinSize().height; }
+
+// --- state machine -----------------------------------------------------------------------
+
+void Zephyx::stateToWaiting() {
+    log("Zephyx::stateToWaiting");
+    stopFlight(true);
+    stateType_ = kZephyxStateWaiting;
+    nextActionName_ = "actionInitBoost";
+    jumpNode_->runAction(Sequence::create(DelayTime::create(3.0f), call(this, &Zephyx::stateWaitingToBegin)));
+}
+
+void Zephyx::stateWaitingToBegin() {
+    log("Zephyx::stateWaitingToBegin");
+    procAllGuideItem();
+    stopFlight(true);
+    stateType_ = kZephyxStateBegin;
+    setZephyxAnimaType(kZephyxAnimaBoost);
+    const std::string action = nextActionName_;
+    float totalTime = getActionTime(action, "totalTime");
+    float totalDistance = getActionArgs(action, "totalDistance");
+    float particleTime = getActionArgs(action, "particleTime");
+    const String* nameText = getActionArgsStr(action, "animateName");
+    std::string animateName = nameText && nameText->length() ? nameText->getString() : "boost";
+    if (animateName.size() > kMaxAnimateNameLength) animateName.resize(kMaxAnimateNameLength);
+    Dictionary* entry = getActionDict(action);
+    log("%s: %s", action.c_str(), entry ? PropertyList::describe(entry).c_str() : "(none)");
+    log("totalTime(%f), totalDistance(%f), particleTime(%f), animateName(%s)", totalTime,
+        totalDistance, particleTime, animateName.c_str());
+
+    setAdjustInfo(winHeight() * 3 / 4, winHeight() / 2, totalTime, 0.3f);
+    jumpNode_->runAction(Sequence::create(animAction(animateName), call(this, &Zephyx::fireAdjust),
+                                          MoveBy::create(totalTime, Vec2(0, totalDistance)),
+                                          call(this, &Zephyx::hideMaxkNode),
+                                          call(this, &Zephyx::stateToRasing)));
+    nextActionName_ = "actionCoinJump";
+#ifdef ZEPHYX_HAS_EFFECTS
+    if (particleTime > 0 && zephyxNode_) {
+        Sprite* sprite = zephyxNode_->getZephyxSprite();
+        float lower = sprite ? sprite->getContentSize().height / 5 : 0;
+        EffectMgr::instance()->AddFollowEffect(zephyxNode_.get(), spritePosition() - Vec2(0, lower),
+                                               "effectInitJump", particleTime);
+    }
+#endif
+    showMaxkNode();
+}
+
+void Zephyx::stateToRasing() {
+    log("Zephyx::stateToRasing");
+    stopFlight(true);
+    stateType_ = kZephyxStateRasing;
+    const std::string action = nextActionName_;
+    float totalTime = getActionTime(action, "totalTime");
+    float jumpHeight = getActionArgs(action, "jumpHeight");
+    float totalDist = getActionArgs(action, "totalDist");
+    SuperJumpBy* jump = SuperJumpBy::create(totalTime, Vec2(0, totalDist), jumpHeight);
+    const char* anim = "jump";
+    if (IsBuffExist(kBuffDocuments)) {
+        log("kDocumentsBuffId");
+        anim = "docujump";
+    }
+    jumpNode_->runAction(Spawn::create(
+        Sequence::create(animAction(anim), jump, call(this, &Zephyx::stateFallingToDeath)),
+        Sequence::create(DelayTime::create(jump->getMaxYTime()),
+                         call(this, &Zephyx::stateRasingToFalling))));
+    nextActionName_ = "actionDeath";
+}
+
+void Zephyx::stateRasingToFalling() {
+    log("Zephyx::stateRasingToFalling");
+    if (zephyxNode_) zephyxNode_->stopAllActions();   // the jump itself goes on
+    stateType_ = kZephyxStateFalling;
+    const char* anim = "fall";
+    if (IsBuffExist(kBuffDocuments)) {
+        log("kDocumentsBuffId, falling");
+        anim = "documents";
+    } else if (IsBuffExist(kBuffUmbrella)) {
+        anim = "umbrella";
+    }
+    runTimelineAnimate(zephyxNode_.get(), anim);
+    nextActionName_ = "actionDeath";
+}
+
+void Zephyx::stateFallingToDeath() {
+    log("Zephyx::stateFallingToDeath");
+    Audio::getInstance()->playEffect("Dead.mp3");
+    jumpNode_->stopAllActions();
+    const std::string action = nextActionName_;
+    float deathTime = getActionTime(action, "deathTime");
+    float fallDistance = getActionArgs(action, "fallDistance");
+    stateType_ = kZephyxStateDeath;
+    setZephyxAnimaType(kZephyxAnimaTumble);
+    jumpNode_->runAction(Sequence::create(animAction("tumble"),
+                                          MoveBy::create(deathTime, Vec2(0, fallDistance)),
+                                          call(this, &Zephyx::onWaitSave)));
+}
+
+void Zephyx::stateNormalToBallon() {
+    log("Zephyx::stateNormalToBallon");
+    stopFlight(true);
+    stateType_ = kZephyxStateBallon;
+    const std::string action = nextActionName_;
+    float keepBloomTime = getActionTime(action, "keepBloomTime");
+    float totalDistance = getActionArgs(action, "totalDistance");
+    float totalTime = getActionTime(action, "totalTime");
+    jumpNode_->runAction(Spawn::create(
+        Sequence::create(animAction("ballon"), MoveBy::create(keepBloomTime, Vec2(0, totalDistance)),
+                         call(this, &Zephyx::stateToRasing)),
+        Sequence::create(DelayTime::create(totalTime), animAction("ballon_back"))));
+    nextActionName_ = "actionCoinJump";
+}
+
+void Zephyx::stateNormalToInvincible() {
+    log("Zephyx::stateNormalToInvincible");
+    stopFlight(true);
+    stateType_ = kZephyxStateInvincible;
+    const std::string action = nextActionName_;
+    float totalTime = getActionTime(action, "totalTime");
+    float totalDistance = getActionArgs(action, "totalDistance");
+    float particleTime = getActionArgs(action, "particleTime");
+    const String* particleName = getActionArgsStr(action, "particleName");
+    setAdjustInfo(winHeight() * 3 / 4, winHeight() / 2, totalTime, 0.3f);
+    jumpNode_->runAction(Spawn::create(
+        Sequence::create(animAction("boost"), call(this, &Zephyx::fireAdjust),
+                         MoveBy::create(totalTime, Vec2(0, totalDistance)),
+                         call(this, &Zephyx::stateToRasing)),
+        DelayTime::create(1.5f)));
+    nextActionName_ = "actionCoinJump";
+#ifdef ZEPHYX_HAS_EFFECTS
+    if (particleTime > 0 && zephyxNode_ && particleName && particleName->length()) {
+        EffectMgr::instance()->AddFollowEffect(zephyxNode_.get(), spritePosition() - Vec2(0, 17.2f),
+                                               particleName->getCString(), particleTime);
+    }
+#else
+    (void)particleTime;
+    (void)particleName;
+#endif
+}
+
+void Zephyx::hitFalling() {
+    log("Zephyx::hitFalling");
+    stopFlight(true);
+    stateType_ = kZephyxStateFalling;
+    const std::string action = nextActionName_;
+    float fallTime = getActionTime(action, "fallTime");
+    float fallDistance = getActionArgs(action, "fallDistance");
+    jumpNode_->runAction(Sequence::create(animAction("fall"),
+                                          JumpBy::create(fallTime, Vec2(0, fallDistance), 0, 1),
+                                          call(this, &Zephyx::stateNormalToDeath)));
+}
+
+void Zephyx::stateNormalToDeath() {
+    log("Zephyx::stateNormalToDeath");
+    Audio::getInstance()->playEffect("Dead.mp3");
+    jumpNode_->stopAllActions();
+    stateType_ = kZephyxStateDeath;
+    setZephyxAnimaType(kZephyxAnimaTumble);
+    jumpNode_->runAction(Sequence::create(animAction("tumble"), MoveBy::create(1.5f, Vec2(0, -500)),
+                                          call(this, &Zephyx::onWaitSave)));
+}
+
+void Zephyx::onWaitSave() {
+    log("Zephyx::onWaitSave");
+    jumpNode_->stopAllActions();
+    if (gameLayer_) gameLayer_->waitSave(this);
+}
+
+void Zephyx::onGameOver() {
+    log("Zephyx::onGameOver");
+    stateType_ = kZephyxStateGameOver;
+    float w = getZephyxWorldPos().y;
+    setAdjustInfo(w, -1000, 1, 0);
+    fireAdjust();
+    jumpNode_->runAction(Sequence::create(animAction("tumble"), DelayTime::create(1.0f),
+                                          call(this, &Zephyx::gameOver)));
+}
+
+void Zephyx::gameOver() {
+    log("Zephyx::gameOver");
+    if (gameLayer_) gameLayer_->gameOver();
+}
+
+bool Zephyx::canCollsionWithOther() const {
+    return stateType_ != kZephyxStateDeath && stateType_ != kZephyxStateWaiting;
+}
+
+// --- visuals and masks -------------------------------------------------------------------
+
+void Zephyx::runTimelineAnimate(Node* node, const char* name) {
+    if (!name) return;
+    for (int type = 1; type <= kZephyxAnimaCount; ++type) {
+        const char* entry = kAnimaNames[type];
+        if (entry && std::string(entry) == name) {
+            setZephyxAnimaType(type);
+            break;
+        }
+    }
+    if (zephyxNode_) zephyxNode_->runTimelineAnimate(node, name);
+}
+
+bool Zephyx::isRunningTimelineAnimate() const {
+    return zephyxNode_ ? zephyxNode_->isRunningTimelineAnimate() : false;
+}
+
+void Zephyx::hideMaxkNode() {
+    if (shieldMask_) shieldMask_->setVisible(false);
+}
+
+void Zephyx::showMaxkNode() {
+    if (!shieldMask_ || !zephyxNode_) return;
+    shieldMask_->setPosition(spritePosition());
+    shieldMask_->setVisible(true);
+}
+
+void Zephyx::playDoubleScoreMask() {
+    if (!doubleScoreMask_ || !zephyxNode_ || doubleScoreMask_->getChildrenCount() == 0) return;
+    Node* sign = doubleScoreMask_->getChildren().front();
+    sign->stopAllActions();
+    Sprite* sprite = zephyxNode_->getZephyxSprite();
+    Vec2 p = spritePosition();
+    float spriteWidth = sprite ? sprite->getContentSize().width : 0;
+    p.y += sign->getContentSize().width / 2 + spriteWidth / 2;
+    doubleScoreMask_->setPosition(p);
+    doubleScoreMask_->setVisible(true);
+    sign->setOpacity(255);   // a restarted flash fades again from full
+    sign->runAction(Sequence::create(FadeOut::create(1.0f), call(this, &Zephyx::postPlayDoubleScoreMask)));
+    sign->resumeSchedulerAndActions();
+}
+
+void Zephyx::postPlayDoubleScoreMask() {
+    if (doubleScoreMask_) doubleScoreMask_->setVisible(false);
+}

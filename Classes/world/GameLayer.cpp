@@ -1,0 +1,233 @@
+// The run's layer: creation, input, the per-frame order of work and the relays to the HUD.
+// The world operations (scenery, segments, collisions, music, level finish) and the
+// death / revive flow sit in their own sections below.
+#include "world/GameLayer.h"
+
+#include "config/CollectionTask.h"
+#include "config/SysCfg.h"
+#include "config/SysCfgManager.h"
+#include "config/TaskManager.h"
+#include "config/ZephyxDataMgr.h"
+#include "engine/base/Log.h"
+#include "engine/platform/Audio.h"
+#include "engine/scene/Director.h"
+#include "hero/Zephyx.h"
+#include "shell/PauseScene.h"
+#if __has_include("hud/ControlLayer.h")
+#include "hud/ControlLayer.h"
+#define ZEPHYX_HAS_HUD 1
+#endif
+#if __has_include("world/ForeGroupLayer.h")
+#include "world/ForeGroupLayer.h"
+#define ZEPHYX_HAS_SEGMENTS 1
+#endif
+
+using namespace engine;
+
+namespace {
+constexpr int kHeroZ = 3;
+constexpr int kHudZ = 1000;
+constexpr int kEsortCoinBuff = 1;   // kEsortCoinBuffId
+}  // namespace
+
+GameLayer* GameLayer::create() { return createAutoreleased(new GameLayer(), &GameLayer::init); }
+
+GameLayer::GameLayer() {
+    setZephyxLogicDistance(0);
+    for (auto& row : foregroundCache_) {
+        for (auto& slot : row) slot = nullptr;
+    }
+}
+
+GameLayer::~GameLayer() {
+    if (taskManager_) {
+        taskManager_->removeAllTasks();
+        taskManager_ = nullptr;
+    }
+    if (zephyx_) {
+        zephyx_->setGameLayer(nullptr);
+        zephyx_->release();
+        zephyx_ = nullptr;
+    }
+    for (RefPtr<Array>* list : {&backgrounds_, &decoLayers_, &foregrounds_}) {
+        if (*list) (*list)->removeAllObjects();
+        list->reset();
+    }
+#ifdef ZEPHYX_HAS_SEGMENTS
+    for (auto& row : foregroundCache_) {
+        for (auto& segment : row) {
+            if (!segment) continue;
+            if (!segment->getParent()) {
+                segment->unscheduleAllSelectors();
+                segment->stopAllActions();
+            }
+            segment->setUserObject(nullptr);   // the timeline manager refers back to it
+            segment->release();
+            segment = nullptr;
+        }
+    }
+#endif
+}
+
+void GameLayer::addRunTasks() {
+    taskManager_ = TaskManager::getInstance();
+    taskManager_->addTask(new CollectionTask("CollGoldVoltra", 1, 2));
+    taskManager_->addTask(new CollectionTask("CollSilverVoltra", 2, 5));
+    taskManager_->addTask(new CollectionTask("CollCoins", 3, 50));
+}
+
+bool GameLayer::init() {
+    addRunTasks();
+    if (!Layer::init()) return false;
+    curLevel_ = ZephyxDataMgr::instance()->getPlayerLevel();
+    backgroupLoad();
+
+    Zephyx* hero = Zephyx::create();
+    ENGINE_ASSERT(hero != nullptr, "create zephyx node fail!");
+    const Size win = Director::getInstance()->getWinSize();
+    startPos_ = Vec2(win.width / 2, (win.height + win.height) / 8);
+    if (hero) {
+        zephyx_ = hero;
+        zephyx_->retain();
+        zephyx_->setGameLayer(this);
+        addChild(zephyx_, kHeroZ);
+        zephyx_->setPosition(startPos_);
+    }
+    setAccelerometerEnabled(true);
+#ifdef ZEPHYX_HAS_HUD
+    controlLayer_ = ControlLayerLoader::load();
+    if (controlLayer_) addChild(controlLayer_, kHudZ);
+#endif
+    setTouchEnabled(true);
+    scheduleUpdate();
+    setKeypadEnabled(true);
+    LoadMusic();
+    return true;
+}
+
+void GameLayer::onEnter() {
+    Layer::onEnter();
+    SysCfg* backMusic = SysCfgManager::create()->getCfg("backMusic");
+    if (backMusic && backMusic->getValue() == "on") {
+        Audio::getInstance()->resumeBackgroundMusic();
+    } else {
+        Audio::getInstance()->pauseBackgroundMusic();
+    }
+    onSavesUpdate(ZephyxDataMgr::instance()->getSavestarNum());
+}
+
+void GameLayer::update(float dt) {
+    if (!zephyx_) return;
+    zephyx_->update(dt);
+    const float dy = zephyx_->getMoveDistanceY(dt);
+    if (dy != 0 && zephyx_->getZephyxStateType() != kZephyxStateGameOver) backgroupMove(dy);
+    procPlayerItemCollision();
+    if (isNeedProcEortItem()) procItemEsort();
+}
+
+// --- input -----------------------------------------------------------------------------
+
+void GameLayer::registerWithTouchDispatcher() {
+    setTouchPriority(0);
+    setSwallowsTouches(true);
+    Layer::registerWithTouchDispatcher();
+}
+
+bool GameLayer::onTouchBegan(Touch* touch) {
+    if (zephyx_) zephyx_->ccToucheBegan(touch, nullptr);
+    return true;
+}
+
+void GameLayer::didAccelerate(const Acceleration& a) {
+    if (zephyx_) zephyx_->didAccelerate(a);
+}
+
+void GameLayer::keyBackClicked() {
+    log("GameLayer::keyBackClicked!");
+    PauseScene* pause = PauseScene::create();
+    if (!pause) {
+        ENGINE_ASSERT(false, "pauseScene is NULL");
+        return;
+    }
+    pause->setTag(2);
+    Director::getInstance()->pushScene(pause);
+}
+
+// --- HUD relays ------------------------------------------------------------------------
+
+void GameLayer::onCoinsUpdate(int coins) {
+#ifdef ZEPHYX_HAS_HUD
+    if (controlLayer_) controlLayer_->updateCoins(coins);
+#else
+    (void)coins;
+#endif
+}
+
+void GameLayer::onScoreUpdate(int score) {
+#ifdef ZEPHYX_HAS_HUD
+    if (controlLayer_) controlLayer_->updateScore(score);
+#else
+    (void)score;
+#endif
+}
+
+void GameLayer::onSavesUpdate(int saves) {
+#ifdef ZEPHYX_HAS_HUD
+    if (controlLayer_) controlLayer_->updateSaves(saves);
+#else
+    (void)saves;
+#endif
+}
+
+void GameLayer::onUpdateBuffIcon(int tag, bool visible) {
+#ifdef ZEPHYX_HAS_HUD
+    if (controlLayer_) controlLayer_->updateBuffIcon(tag, visible);
+#else
+    (void)tag;
+    (void)visible;
+#endif
+}
+
+// --- death, revive and the end of the run ---------------------------------------------
+
+void GameLayer::waitSave(Ref* sender) {
+    (void)sender;
+    log("GameLayer::waitSave");
+}
+
+void GameLayer::onSave(Ref* sender) {
+    (void)sender;
+    if (!zephyx_) return;
+    zephyx_->setNextActionName("actionInitBoost");
+    zephyx_->stateWaitingToBegin();
+}
+
+void GameLayer::onSaveTimeout(Ref* sender) {
+    (void)sender;
+    if (zephyx_) zephyx_->onGameOver();
+}
+
+void GameLayer::gameOver() { log("GameLayer::gameOver"); }
+
+// --- the world -------------------------------------------------------------------------
+
+void GameLayer::backgroupLoad() {
+    backgrounds_ = Array::createWithCapacity(20);
+    decoLayers_ = Array::createWithCapacity(20);
+    foregrounds_ = Array::createWithCapacity(20);
+}
+
+void GameLayer::backgroupMove(float dy) {
+    ++scrollFrames_;
+    scrolledDistance_ += dy;
+}
+
+void GameLayer::procPlayerItemCollision() {}
+
+bool GameLayer::isNeedProcEortItem() { return zephyx_ && zephyx_->IsBuffExist(kEsortCoinBuff); }
+
+void GameLayer::procItemEsort() {}
+
+void GameLayer::LoadMusic() {}
+
+void GameLayer::onLevelFinish(int level) { (void)level; }

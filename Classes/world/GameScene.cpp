@@ -1,0 +1,16 @@
+#include "world/GameScene.h"
+
+#include "world/GameLayer.h"
+
+using namespace engine;
+
+GameScene* GameScene::create() { return createAutoreleased(new GameScene(), &GameScene::init); }
+
+bool GameScene::init() {
+    if (!Scene::init()) return false;
+    GameLayer* layer = GameLayer::create();
+    if (!layer) return false;
+    gameLayer_ = layer;
+    addChild(layer);
+    return true;
+}
