@@ -141,7 +141,7 @@ POSES = {
     "steer": dict(arm_l=(-100, -10), arm_r=(40, 20), leg_l=(-20, 10), leg_r=(10, 20), lean=-10, rot=-10, tie=25,
                   mood="wow", mouth="open", head_dx=-2),
     "boost": dict(arm_l=(-152, -18), arm_r=(20, 0), leg_l=(-3, 0), leg_r=(4, 10), fist_l=True, tie=8, hair_blow=4,
-                  mood="happy", mouth="open", front=speed_lines(88)),
+                  mood="happy", mouth="open"),
     "jump": dict(arm_l=(-140, -10), arm_r=(140, 10), leg_l=(-40, 70), leg_r=(40, -70), mouth="open", tie=10),
     "apex": dict(arm_l=(-100, 20), arm_r=(100, -20), leg_l=(-20, 30), leg_r=(20, -30), mood="wow", mouth="o", tie=90),
     "fall": dict(arm_l=(-150, 30), arm_r=(150, -30), leg_l=(-25, -20), leg_r=(25, 20), mood="wow", mouth="o",

@@ -242,6 +242,7 @@ def countdown_ring():
 
 
 def build(hero_big=None):
+    savestar_icons()
     # Wide buttons: screen actions.
     wide_button("btn_start", "START", GREEN, GREEN_D, 220, 84, "play", "home/stores: start a run")
     wide_button("btn_store", "STORE", BLUE, BLUE_D, 180, 70, "cart", "home: open the item store")
@@ -310,3 +311,22 @@ def build(hero_big=None):
     save_png(make(100, 100, body, rim=2), "ui/icon_lack_coin.png", "ui", "dialog: not enough coins")
     body = (star(50, 54, 42, GOLD, INK, 5) + text(50, 68, "?", 40, WHITE, INK, 6))
     save_png(make(100, 100, body, rim=2), "ui/icon_confirm.png", "ui", "dialog: confirm a purchase")
+
+
+def savestar_icons():
+    """Offer pictures of the save-star shop: files at the top of the resolution folders
+    and the same frames in the "savestar_icons" sheet (the shop takes them from the frame cache)."""
+    frames = {}
+    for n, stars in ((1, [(55, 58, 40)]), (5, [(30, 44, 22), (80, 44, 22), (55, 36, 26), (34, 76, 22), (76, 76, 22)]),
+                     (12, [(24 + (i % 4) * 21, 28 + (i // 4) * 24, 15) for i in range(12)])):
+        body = '<circle cx="55" cy="55" r="50" fill="%s" opacity="0.55"/>' % GOLD_L
+        for x, y, r in stars:
+            body += star(x, y, r, GOLD, INK, 3.5)
+        body += ('<rect x="58" y="80" width="48" height="26" rx="13" fill="%s" stroke="%s" stroke-width="3"/>' % (RED, INK)
+                 + text(82, 100, "x%d" % n, 19, WHITE, INK, 4))
+        img = make(110, 110, body, rim=2)
+        name = "icon-savestar%d.png" % n
+        frames[name] = img
+        save_png(img, name, "shop", "save-star shop offer picture: %d save star%s" % (n, "s" if n > 1 else ""))
+    from common import pack_sheet
+    pack_sheet(frames, "savestar_icons", "shop", "the three offer pictures as sprite frames")
