@@ -1,0 +1,330 @@
+#include "engine/testing/ScriptRunner.h"
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include "engine/base/Log.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/platform/Input.h"
+#include "engine/platform/Renderer.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "engine/testing/NodeQuery.h"
+#include "engine/testing/SceneDump.h"
+#include "engine/testing/ScriptParser.h"
+#include "engine/ui/Menu.h"
+#include "engine/ui/MenuItem.h"
+
+namespace engine {
+namespace {
+
+std::map<std::string, ScriptRunner::CommandHandler>& registry() {
+    static std::map<std::string, ScriptRunner::CommandHandler> commands;
+    return commands;
+}
+
+float number(const std::string& word) {
+    float v = 0;
+    ScriptParser::parseNumber(word, &v);
+    return v;
+}
+
+Scene* runningScene() { return Director::getInstance()->getRunningScene(); }
+
+// A menu item a player could press: shown, enabled, and in an enabled menu if in one.
+bool isPressable(MenuItem* item) {
+    if (!item->isEnabled() || !NodeQuery::isShown(item)) return false;
+    auto* menu = dynamic_cast<Menu*>(item->getParent());
+    return !menu || menu->isEnabled();
+}
+
+}  // namespace
+
+void ScriptRunner::registerCommand(const std::string& name, CommandHandler handler) {
+    registry()[name] = std::move(handler);
+}
+
+void ScriptRunner::unregisterCommand(const std::string& name) { registry().erase(name); }
+
+bool ScriptRunner::hasCommand(const std::string& name) { return registry().count(name) > 0; }
+
+bool ScriptRunner::loadFile(const std::string& path) {
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) {
+        logError("script: cannot open %s", path.c_str());
+        std::fprintf(stderr, "%s: cannot open the script\n", path.c_str());
+        failures_.push_back({0, "cannot open " + path});
+        return false;
+    }
+    std::string text;
+    char buf[4096];
+    size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) text.append(buf, n);
+    std::fclose(f);
+    return loadText(text, path);
+}
+
+bool ScriptRunner::loadText(const std::string& text, const std::string& sourceName) {
+    source_ = sourceName;
+    commands_.clear();
+    pc_ = 0;
+    finished_ = false;
+    checked_ = false;
+    std::vector<ScriptError> errors;
+    bool ok = ScriptParser::parse(text, &commands_, &errors);
+    for (const ScriptError& e : errors) fail(e.line, e.message);
+    return ok;
+}
+
+void ScriptRunner::setOutputDir(const std::string& dir) { outDir_ = dir.empty() ? "." : dir; }
+
+void ScriptRunner::fail(int line, const std::string& message) {
+    failures_.push_back({line, message});
+    std::fprintf(stderr, "%s:%d: %s\n", source_.c_str(), line, message.c_str());
+    logError("script %s:%d: %s", source_.c_str(), line, message.c_str());
+}
+
+std::string ScriptRunner::outputPath(const std::string& name, const char* extension) const {
+    std::string file = name;
+    const std::string ext(extension);
+    if (file.size() < ext.size() || file.compare(file.size() - ext.size(), ext.size(), ext) != 0)
+        file += ext;
+    return (std::filesystem::path(outDir_) / file).string();
+}
+
+bool ScriptRunner::checkUnknownCommands() {
+    // Game commands are registered at launch, after the script was read: check them now.
+    bool ok = true;
+    for (const ScriptCommand& cmd : commands_) {
+        if (ScriptParser::isBuiltin(cmd.name) || hasCommand(cmd.name)) continue;
+        std::string firstWord = cmd.name.substr(0, cmd.name.find(' '));
+        if (hasCommand(firstWord)) continue;
+        fail(cmd.line, "unknown command '" + cmd.name + "'");
+        ok = false;
+    }
+    return ok;
+}
+
+bool ScriptRunner::onFrame(unsigned long frame) {
+    (void)frame;
+    if (finished_) return false;
+    if (!checked_) {
+        checked_ = true;
+        if (!failures_.empty() || !checkUnknownCommands()) {
+            finished_ = true;   // a script that cannot be read is not run at all
+            return false;
+        }
+    }
+    if (tiltHeld_) Input::getInstance()->injectTilt(tilt_);
+    if (framesToWait_ > 0) {
+        --framesToWait_;
+        return true;
+    }
+    while (pc_ < commands_.size()) {
+        Outcome o = execute(commands_[pc_++]);
+        if (o == Outcome::Wait) return true;
+        if (o == Outcome::Stop) break;
+    }
+    finished_ = true;
+    return false;
+}
+
+ScriptRunner::Outcome ScriptRunner::execute(const ScriptCommand& cmd) {
+    const std::string& n = cmd.name;
+    const auto& a = cmd.args;
+    Input* input = Input::getInstance();
+    // Waits count the frame that this call lets run.
+    auto waitFrames = [this](long frames) {
+        if (frames <= 0) return Outcome::Next;
+        framesToWait_ = frames - 1;
+        return Outcome::Wait;
+    };
+    if (n == "wait") return waitFrames(std::lround(number(a[0]) / kFrameSeconds));
+    if (n == "frames") return waitFrames(std::lround(number(a[0])));
+    if (n == "tap") {
+        Vec2 p(number(a[0]), number(a[1]));
+        input->injectTouchBegan(p);
+        input->injectTouchEnded(p);
+        return waitFrames(1);
+    }
+    if (n == "touch down" || n == "touch move" || n == "touch up") {
+        Vec2 p(number(a[0]), number(a[1]));
+        if (n == "touch down") input->injectTouchBegan(p);
+        if (n == "touch move") input->injectTouchMoved(p);
+        if (n == "touch up") input->injectTouchEnded(p);
+        return waitFrames(1);
+    }
+    if (n == "press") {
+        std::string error;
+        if (!runPress(a[0], &error)) {
+            fail(cmd.line, error);
+            return Outcome::Next;
+        }
+        return waitFrames(1);
+    }
+    if (n == "tilt") {
+        tilt_ = number(a[0]);
+        tiltHeld_ = true;
+        input->injectTilt(tilt_);
+        return Outcome::Next;
+    }
+    if (n == "back") {
+        input->injectBackKey();
+        return waitFrames(1);
+    }
+    if (n == "background") {
+        input->injectBackground();
+        return waitFrames(1);
+    }
+    if (n == "foreground") {
+        input->injectForeground();
+        return waitFrames(1);
+    }
+    if (n == "screenshot") {
+        std::string path = outputPath(a[0], ".png");
+        Renderer* r = Director::getInstance()->getRenderer();
+        std::error_code ec;
+        std::filesystem::create_directories(outDir_, ec);
+        if (!r || !r->saveScreenshot(path)) {
+            fail(cmd.line, "screenshot " + path + " could not be written");
+        } else {
+            written_.push_back(path);
+        }
+        return Outcome::Next;
+    }
+    if (n == "dump") {
+        std::string path = outputPath(a[0], ".json");
+        if (!SceneDump::writeFile(runningScene(), path)) {
+            fail(cmd.line, "dump " + path + " could not be written");
+        } else {
+            written_.push_back(path);
+        }
+        return Outcome::Next;
+    }
+    if (n == "log") {
+        std::string text = a.empty() ? "" : a[0];
+        std::printf("script: %s\n", text.c_str());
+        std::fflush(stdout);
+        log("script: %s", text.c_str());
+        return Outcome::Next;
+    }
+    if (n == "quit") {
+        Director::getInstance()->end();
+        return Outcome::Stop;
+    }
+    std::string error;
+    bool found = false;
+    bool ok = runRegistered(cmd, &found, &error);
+    if (!found && n.rfind("expect ", 0) == 0) {
+        found = true;
+        ok = runExpect(cmd, &error);
+    }
+    if (!found) {
+        ok = false;
+        error = "unknown command '" + n + "'";
+    }
+    if (!ok) fail(cmd.line, error.empty() ? "'" + n + "' failed" : error);
+    return Outcome::Next;
+}
+
+bool ScriptRunner::runRegistered(const ScriptCommand& cmd, bool* found, std::string* error) {
+    auto& commands = registry();
+    auto it = commands.find(cmd.name);
+    std::vector<std::string> args = cmd.args;
+    if (it == commands.end() && !ScriptParser::isBuiltin(cmd.name)) {
+        // A one-word game command whose first argument was taken for a second word.
+        size_t space = cmd.name.find(' ');
+        if (space != std::string::npos) {
+            it = commands.find(cmd.name.substr(0, space));
+            args.insert(args.begin(), cmd.name.substr(space + 1));
+        }
+    }
+    if (it == commands.end()) {
+        *found = false;
+        return false;
+    }
+    *found = true;
+    CommandHandler handler = it->second;   // it may unregister itself
+    return handler(args, error);
+}
+
+bool ScriptRunner::runExpect(const ScriptCommand& cmd, std::string* error) {
+    const std::string& n = cmd.name;
+    const auto& a = cmd.args;
+    Scene* scene = runningScene();
+    if (!scene) {
+        *error = "'" + n + "': no scene is running";
+        return false;
+    }
+    if (n == "expect scene") {
+        if (a[0] == scene->getClassName()) return true;
+        *error = std::string("expected scene ") + a[0] + ", running " + scene->getClassName();
+        return false;
+    }
+    if (n == "expect tag") {
+        int want = static_cast<int>(number(a[0]));
+        if (scene->getTag() == want) return true;
+        *error = "expected scene tag " + a[0] + ", running scene has tag " +
+                 std::to_string(scene->getTag());
+        return false;
+    }
+    if (n == "expect node") {
+        Node* node = NodeQuery::findByNameOrTag(scene, a[0]);
+        if (!node) {
+            *error = "no node '" + a[0] + "' in the running scene";
+            return false;
+        }
+        bool shown = NodeQuery::isShown(node);
+        if (shown == (a[1] == "visible")) return true;
+        *error = "node '" + a[0] + "' is " + (shown ? "visible" : "hidden") + ", expected " + a[1];
+        return false;
+    }
+    if (n == "expect text") {
+        Node* node = NodeQuery::findByName(scene, a[0]);
+        if (!node) {
+            *error = "no node named '" + a[0] + "' in the running scene";
+            return false;
+        }
+        std::string text = node->getDumpText();
+        if (text == a[1]) return true;
+        *error = "node '" + a[0] + "' shows \"" + text + "\", expected \"" + a[1] + "\"";
+        return false;
+    }
+    if (n == "expect exists" || n == "expect missing") {
+        bool exists = NodeQuery::findByNameOrTag(scene, a[0]) != nullptr;
+        if (exists == (n == "expect exists")) return true;
+        *error = "node '" + a[0] + "' " + (exists ? "exists" : "does not exist");
+        return false;
+    }
+    *error = "unknown expectation '" + n + "'";
+    return false;
+}
+
+bool ScriptRunner::runPress(const std::string& selector, std::string* error) {
+    Scene* scene = runningScene();
+    std::string seen;
+    MenuItem* target = nullptr;
+    NodeQuery::findFirst(scene, [&](Node* n) {
+        auto* item = dynamic_cast<MenuItem*>(n);
+        if (!item || item->getSelectorName().empty()) return false;
+        if (item->getSelectorName() == selector && isPressable(item)) {
+            target = item;
+            return true;
+        }
+        seen += (seen.empty() ? "" : ", ") + item->getSelectorName() +
+                (isPressable(item) ? "" : " (not pressable)");
+        return false;
+    });
+    if (!target) {
+        *error = "press " + selector + ": no visible, enabled menu item with that selector" +
+                 (seen.empty() ? std::string(" (none on screen)") : " (on screen: " + seen + ")");
+        return false;
+    }
+    target->retain();   // the handler may remove the item or replace the whole scene
+    target->activate();
+    target->release();
+    return true;
+}
+
+}  // namespace engine
