@@ -83,12 +83,18 @@ void LayoutAdaptator::spreadChildrenX(Node* bar) {
     }
 }
 
+void LayoutAdaptator::scaleKeepingBackdrop(Node* parentNode) {
+    parentNode->setScale(getContentScale());
+    Node* backdrop = parentNode->getChildByTag(kBackdropTag);
+    if (backdrop && getContentScale() > 0) backdrop->setScale(backdrop->getScale() / getContentScale());
+}
+
 void LayoutAdaptator::adaptX(Node* parentNode) {
     if (!parentNode) {
         logError("LayoutAdaptator::adaptX parameter parentNode is null!");
         return;
     }
-    parentNode->setScale(getContentScale());
+    scaleKeepingBackdrop(parentNode);
     Node* top = parentNode->getChildByTag(getTopNodeTag());
     if (!top) return;   // no top bar: the bottom bar is left alone too
     spreadChildrenX(top);
@@ -101,7 +107,7 @@ void LayoutAdaptator::adaptY(Node* parentNode) {
         logError("LayoutAdaptator::adaptY parameter parentNode is null!");
         return;
     }
-    parentNode->setScale(getContentScale());
+    scaleKeepingBackdrop(parentNode);
     Node* top = parentNode->getChildByTag(getTopNodeTag());
     if (!top) return;
     const float half = getIntervalSpaceY() / 2;

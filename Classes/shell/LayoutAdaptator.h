@@ -3,6 +3,8 @@
 // part of the screen, then pushes its top bar (tag 1000) and bottom bar (tag 2000) out
 // towards the screen's edges by half of the space the shrink gained.
 // The numbers are read from the director when the adaptator is built.
+// A direct child with tag 900 is the layout's backdrop: it keeps its full size so that the
+// shrink never uncovers the screen's edges.
 namespace engine {
 class Node;
 }
@@ -40,10 +42,12 @@ public:
 
     static constexpr int kTopNodeTag = 1000;
     static constexpr int kBottomNodeTag = 2000;
+    static constexpr int kBackdropTag = 900;
 
 private:
     void computeFromScreen();
     void spreadChildrenX(engine::Node* bar);
+    void scaleKeepingBackdrop(engine::Node* parentNode);
 
     static LayoutAdaptator* shareLayoutAdaptator_;
 

@@ -157,3 +157,18 @@ TEST(LayoutAdaptator, SharedInstanceIsMadeOnceWithTheStandardTags) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(LayoutAdaptator, BackdropKeepsItsFullSizeOnScreen) {
+    for (auto shape : {Size(960, 1200), Size(1080, 2400), Size(480, 800)}) {
+        useScreen(shape.width, shape.height);
+        RefPtr<Node> root = Node::create();
+        Node* backdrop = Node::create();
+        root->addChild(backdrop, 0, LayoutAdaptator::kBackdropTag);
+        LayoutAdaptator::call_adapt(root);
+        EXPECT_FLOAT_EQ(root->getScale() * backdrop->getScale(), 1.0f);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,109 @@
+#include "shell/ShellScriptCommands.h"
+
+#include <string>
+#include <vector>
+
+#include "engine/platform/Audio.h"
+#include "engine/platform/UserDefault.h"
+#include "engine/scene/Director.h"
+#include "engine/testing/ScriptRunner.h"
+
+#if __has_include("config/SysCfgManager.h")
+#include "config/SysCfg.h"
+#include "config/SysCfgManager.h"
+#define ZEPHYX_HAVE_SYS_CFG 1
+#endif
+
+using namespace engine;
+
+namespace {
+using Args = std::vector<std::string>;
+
+bool wantArgs(const Args& args, size_t n, const char* usage, std::string* error) {
+    if (args.size() == n) return true;
+    *error = std::string("usage: ") + usage;
+    return false;
+}
+
+bool same(const std::string& what, const std::string& actual, const std::string& expected,
+          std::string* error) {
+    if (actual == expected) return true;
+    *error = what + " is '" + actual + "', expected '" + expected + "'";
+    return false;
+}
+
+const char* musicStateName(Audio::MusicState s) {
+    switch (s) {
+        case Audio::MusicState::Playing: return "playing";
+        case Audio::MusicState::Paused: return "paused";
+        case Audio::MusicState::Stopped: return "stopped";
+    }
+    return "?";
+}
+
+bool expectMusic(const Args& args, std::string* error) {
+    if (!wantArgs(args, 1, "expect music playing|paused|stopped", error)) return false;
+    return same("music", musicStateName(Audio::getInstance()->getMusicState()), args[0], error);
+}
+
+bool audioClear(const Args& args, std::string* error) {
+    if (!wantArgs(args, 1, "audio clear", error)) return false;
+    if (args[0] != "clear") {
+        *error = "unknown audio action '" + args[0] + "'";
+        return false;
+    }
+    Audio::getInstance()->clearRequestLog();
+    return true;
+}
+
+bool expectEffects(const Args& args, std::string* error) {
+    if (!wantArgs(args, 1, "expect effects N", error)) return false;
+    const auto& heard = Audio::getInstance()->getEffectRequests();
+    if (same("effects played", std::to_string(heard.size()), args[0], error)) return true;
+    if (!heard.empty()) *error += " (last: " + heard.back() + ")";
+    return false;
+}
+
+bool expectSetting(const Args& args, std::string* error) {
+    if (!wantArgs(args, 2, "expect setting NAME VALUE", error)) return false;
+#ifdef ZEPHYX_HAVE_SYS_CFG
+    const SysCfg* cfg = SysCfgManager::create()->getCfg(args[0]);
+    return same("setting " + args[0], cfg ? cfg->getValue() : "<missing>", args[1], error);
+#else
+    *error = "settings are not built into this game";
+    return false;
+#endif
+}
+
+bool expectScenes(const Args& args, std::string* error) {
+    if (!wantArgs(args, 1, "expect scenes N", error)) return false;
+    return same("scene count", std::to_string(Director::getInstance()->getSceneCount()), args[0], error);
+}
+
+bool expectKv(const Args& args, std::string* error) {
+    if (!wantArgs(args, 3, "expect kv bool|int KEY VALUE", error)) return false;
+    UserDefault* store = UserDefault::getInstance();
+    if (!store->hasKey(args[1])) return same("key " + args[1], "<missing>", args[2], error);
+    if (args[0] == "bool") {
+        return same("key " + args[1], store->getBoolForKey(args[1], false) ? "true" : "false", args[2], error);
+    }
+    return same("key " + args[1], std::to_string(store->getIntegerForKey(args[1], 0)), args[2], error);
+}
+
+bool expectEnding(const Args& args, std::string* error) {
+    if (!wantArgs(args, 0, "expect ending", error)) return false;
+    if (Director::getInstance()->isEnding()) return true;
+    *error = "the game is still running";
+    return false;
+}
+}  // namespace
+
+void ShellScriptCommands::registerAll() {
+    ScriptRunner::registerCommand("expect music", expectMusic);
+    ScriptRunner::registerCommand("audio", audioClear);
+    ScriptRunner::registerCommand("expect effects", expectEffects);
+    ScriptRunner::registerCommand("expect setting", expectSetting);
+    ScriptRunner::registerCommand("expect scenes", expectScenes);
+    ScriptRunner::registerCommand("expect kv", expectKv);
+    ScriptRunner::registerCommand("expect ending", expectEnding);
+}
