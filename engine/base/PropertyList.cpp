@@ -20,9 +20,16 @@ constexpr int kMaxDepth = 200;
 
 struct Reader {
     std::string error;
+    std::vector<std::string> path;   // keys and indices leading to the value being read
 
     bool fail(const std::string& why) {
-        if (error.empty()) error = why;
+        if (!error.empty()) return false;
+        error = why;
+        if (!path.empty()) {
+            std::string where;
+            for (const std::string& p : path) where += (where.empty() || p[0] == '[') ? p : "." + p;
+            error += " (at '" + where + "')";
+        }
         return false;
     }
 
@@ -97,7 +104,9 @@ struct Reader {
         Array* a = Array::createWithCapacity(items.size());
         a->retain();
         for (const pugi::xml_node& item : items) {
+            path.push_back("[" + std::to_string(a->count()) + "]");
             Ref* v = value(item, depth + 1);
+            path.pop_back();
             if (!v) {
                 a->release();
                 return nullptr;
@@ -123,10 +132,11 @@ struct Reader {
                 d->release();
                 return fail("key '" + key + "' has no value"), nullptr;
             }
+            path.push_back(key);
             Ref* v = value(items[i + 1], depth + 1);
+            path.pop_back();
             if (!v) {
                 d->release();
-                if (error.find(" (in key") == std::string::npos) error += " (in key '" + key + "')";
                 return nullptr;
             }
             d->setObject(v, key);

@@ -86,16 +86,18 @@ void Audio::playBackgroundMusic(const std::string& path, bool loop) {
     musicPath_ = path;
     musicLoop_ = loop;
     musicState_ = MusicState::Playing;
-    impl_->finishedAtPlay = gMusicFinished.load();
-    if (!device_) return;
-    if (Mix_Music* m = loadCached(impl_->music, path, Mix_LoadMUS, "music")) {
-        if (Mix_PlayMusic(m, loop ? -1 : 1) != 0) logError("Audio: cannot play '%s': %s", path.c_str(), Mix_GetError());
-        impl_->finishedAtPlay = gMusicFinished.load();
-        impl_->current = m;
-    } else {
-        Mix_HaltMusic();
-        impl_->current = nullptr;
+    if (device_) {
+        if (Mix_Music* m = loadCached(impl_->music, path, Mix_LoadMUS, "music")) {
+            if (Mix_PlayMusic(m, loop ? -1 : 1) != 0)
+                logError("Audio: cannot play '%s': %s", path.c_str(), Mix_GetError());
+            impl_->current = m;
+        } else {
+            Mix_HaltMusic();
+            impl_->current = nullptr;
+        }
     }
+    // Taken last: stopping the previous track may have run the finished hook.
+    impl_->finishedAtPlay = gMusicFinished.load();
 }
 
 void Audio::stopBackgroundMusic() {

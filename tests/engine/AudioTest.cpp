@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+#include "engine/base/Log.h"
+#include "engine/platform/Audio.h"
+
+using namespace engine;
+using State = Audio::MusicState;
+
+namespace {
+
+class AudioTest : public ::testing::Test {
+protected:
+    Audio* audio = Audio::getInstance();
+    void SetUp() override {
+        setLogLevel(LogLevel::Silent);
+        audio->stopBackgroundMusic();
+        audio->clearRequestLog();
+    }
+    void TearDown() override {
+        audio->stopBackgroundMusic();
+        audio->clearRequestLog();
+        setLogLevel(LogLevel::Debug);
+    }
+};
+
+// The music state follows the requests, whether or not a device or the file exists.
+TEST_F(AudioTest, MusicStateMachine) {
+    enum Op { Play, Pause, Resume, Stop };
+    struct Case { std::vector<Op> ops; State end; } cases[] = {
+        {{Play}, State::Playing},
+        {{Play, Pause}, State::Paused},
+        {{Play, Pause, Resume}, State::Playing},
+        {{Pause}, State::Stopped},                 // nothing to pause
+        {{Resume}, State::Stopped},                // nothing to resume
+        {{Play, Resume}, State::Playing},
+        {{Play, Pause, Pause, Resume}, State::Playing},
+        {{Play, Stop, Resume}, State::Stopped},
+        {{Play, Pause, Play}, State::Playing},     // a new track plays at once
+        {{Play, Pause, Stop}, State::Stopped},
+    };
+    for (const Case& c : cases) {
+        audio->stopBackgroundMusic();
+        for (Op op : c.ops) {
+            if (op == Play) audio->playBackgroundMusic("BackGroundMusic.mp3", true);
+            if (op == Pause) audio->pauseBackgroundMusic();
+            if (op == Resume) audio->resumeBackgroundMusic();
+            if (op == Stop) audio->stopBackgroundMusic();
+        }
+        EXPECT_EQ(audio->getMusicState(), c.end) << c.ops.size();
+        EXPECT_EQ(audio->isBackgroundMusicPlaying(), c.end == State::Playing);
+    }
+}
+
+TEST_F(AudioTest, RequestsAreLoggedInOrder) {
+    audio->preloadBackgroundMusic("BackGroundMusic.mp3");
+    audio->playBackgroundMusic("BackGroundMusicLoop.mp3", true);
+    audio->pauseBackgroundMusic();
+    audio->resumeBackgroundMusic();
+    unsigned first = audio->playEffect("CoinPickUp.mp3");
+    unsigned second = audio->playEffect("no-such-sound.mp3");
+    audio->stopAllEffects();
+    EXPECT_NE(first, second);
+    EXPECT_EQ(audio->getEffectRequests(), (std::vector<std::string>{"CoinPickUp.mp3", "no-such-sound.mp3"}));
+    EXPECT_EQ(audio->getMusicRequests(),
+              (std::vector<std::string>{"preload BackGroundMusic.mp3", "play BackGroundMusicLoop.mp3 loop", "pause",
+                                        "resume"}));
+    EXPECT_EQ(audio->getMusicPath(), "BackGroundMusicLoop.mp3");
+    EXPECT_TRUE(audio->isMusicLooping());
+    audio->clearRequestLog();
+    EXPECT_TRUE(audio->getEffectRequests().empty());
+    EXPECT_TRUE(audio->getMusicRequests().empty());
+}
+
+}  // namespace

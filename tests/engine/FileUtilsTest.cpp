@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+#include <cstdlib>
+#include <filesystem>
+#include "support/TempDir.h"
+#include "engine/base/Log.h"
+#include "engine/platform/FileUtils.h"
+
+using namespace engine;
+using testsupport::TempDir;
+
+namespace {
+
+// Leaves the shared FileUtils as it found it.
+class FileUtilsTest : public ::testing::Test {
+protected:
+    FileUtils* fu = FileUtils::getInstance();
+    TempDir dir;
+    std::string oldRoot;
+    std::vector<std::string> oldPaths;
+    void SetUp() override {
+        setLogLevel(LogLevel::Silent);
+        oldRoot = fu->getResourceRoot();
+        oldPaths = fu->getSearchPaths();
+        fu->setResourceRoot(dir.path());
+    }
+    void TearDown() override {
+        fu->setResourceRoot(oldRoot);
+        fu->setSearchPaths(oldPaths);
+        fu->setWritablePath("");
+        fu->setWriteFaultForTesting(FileUtils::WriteFault::None);
+        setLogLevel(LogLevel::Debug);
+    }
+};
+
+TEST_F(FileUtilsTest, SearchPathsAreTriedInOrderThenTheRoot) {
+    fu->setSearchPaths({"iphone", "ccb", "ccb/effects", "Characters", "music", "fonts", "effects"});
+    dir.write("iphone/deco/x.png", "1");
+    dir.write("ccb/deco/x.png", "2");
+    dir.write("ccb/ui-home.ccbi", "3");
+    dir.write("ccb/effects/spark.plist", "4");
+    dir.write("effects/spark.plist", "5");
+    dir.write("conf/syscfg.csv", "6");
+    dir.write("music/BackGroundMusic.mp3", "7");
+    struct Case { const char* name; const char* found; } cases[] = {
+        {"deco/x.png", "iphone/deco/x.png"},        // first folder wins
+        {"ui-home.ccbi", "ccb/ui-home.ccbi"},
+        {"ccb/ui-home.ccbi", "ccb/ui-home.ccbi"},   // under the root itself
+        {"spark.plist", "ccb/effects/spark.plist"},
+        {"conf/syscfg.csv", "conf/syscfg.csv"},
+        {"BackGroundMusic.mp3", "music/BackGroundMusic.mp3"},
+        {"missing.png", nullptr},
+        {"deco", nullptr},                          // folders are not files
+        {"", nullptr},
+    };
+    for (const Case& c : cases) {
+        std::string full = fu->fullPathForFilename(c.name);
+        EXPECT_EQ(full, c.found ? dir.file(c.found) : "") << c.name;
+        EXPECT_EQ(fu->isFileExist(c.name), c.found != nullptr) << c.name;
+    }
+}
+
+TEST_F(FileUtilsTest, SettingSearchPathsReplacesTheList) {
+    dir.write("a/f.txt", "a");
+    dir.write("b/f.txt", "b");
+    fu->setSearchPaths({"a"});
+    fu->setSearchPaths({"b"});
+    EXPECT_EQ(fu->getSearchPaths(), (std::vector<std::string>{"b"}));
+    EXPECT_EQ(fu->fullPathForFilename("f.txt"), dir.file("b/f.txt"));
+}
+
+TEST_F(FileUtilsTest, AbsolutePathsAreUsedAsTheyAre) {
+    std::string full = dir.write("abs.txt", "x");
+    fu->setSearchPaths({"nowhere"});
+    EXPECT_EQ(fu->fullPathForFilename(full), full);
+    EXPECT_EQ(fu->fullPathForFilename(full + ".gone"), "");
+}
+
+TEST_F(FileUtilsTest, GetFileDataReadsBinaryExactlyOrFails) {
+    std::string bytes("a\0b\r\n\xff", 6);
+    dir.write("ccb/data.bin", bytes);
+    fu->setSearchPaths({"ccb"});
+    std::string out = "stale";
+    ASSERT_TRUE(fu->getFileData("data.bin", &out));
+    EXPECT_EQ(out, bytes);
+    out = "stale";
+    EXPECT_FALSE(fu->getFileData("nope.bin", &out));
+    EXPECT_TRUE(out.empty());
+}
+
+TEST_F(FileUtilsTest, WritablePathOverrideEnvironmentAndTrailingSlash) {
+    std::string data = dir.path() + "/save/deep";
+    fu->setWritablePath(data);
+    EXPECT_EQ(fu->getWritablePath(), data + "/");
+    EXPECT_TRUE(std::filesystem::is_directory(data));   // created on demand
+
+    fu->setWritablePath("");
+    std::string envDir = dir.path() + "/env";
+    ::setenv("ZEPHYX_DATA_DIR", envDir.c_str(), 1);
+    EXPECT_EQ(fu->getWritablePath(), envDir + "/");
+    fu->setWritablePath(data + "/");               // the flag beats the environment
+    EXPECT_EQ(fu->getWritablePath(), data + "/");
+    ::unsetenv("ZEPHYX_DATA_DIR");
+}
+
+TEST_F(FileUtilsTest, AtomicWriteReplacesWholeFile) {
+    std::string path = dir.write("zephyx_data.plist", "old content that is longer");
+    ASSERT_TRUE(fu->writeFileAtomically(path, "new"));
+    EXPECT_EQ(dir.read("zephyx_data.plist"), "new");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
+}
+
+TEST_F(FileUtilsTest, FailedAtomicWriteKeepsOldFileAndLeavesNoTemporary) {
+    for (auto fault : {FileUtils::WriteFault::OnWrite, FileUtils::WriteFault::OnRename}) {
+        std::string path = dir.write("zephyx_data.plist", "precious");
+        fu->setWriteFaultForTesting(fault);
+        EXPECT_FALSE(fu->writeFileAtomically(path, "half"));
+        EXPECT_EQ(dir.read("zephyx_data.plist"), "precious");
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
+    }
+}
+
+TEST_F(FileUtilsTest, RenameOntoAFolderFailsCleanly) {
+    // A real rename failure: the target name is taken by a non-empty folder.
+    dir.write("target/keep.txt", "k");
+    EXPECT_FALSE(fu->writeFileAtomically(dir.file("target"), "data"));
+    EXPECT_EQ(dir.read("target/keep.txt"), "k");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
+}
+
+TEST_F(FileUtilsTest, WriteIntoMissingFolderFails) {
+    EXPECT_FALSE(fu->writeFileAtomically(dir.file("no/such/dir/f"), "x"));
+    EXPECT_FALSE(fu->writeFileAtomically("", "x"));
+}
+
+}  // namespace
