@@ -46,7 +46,7 @@ public:
     void runAnimationsForSequenceNamedTweenDuration(const std::string& name, float tween);
     void runAnimationsForSequenceIdTweenDuration(int id, float tween);
     void stopAnimations();   // halts the running timeline; it does not count as completed
-    const std::string& getRunningSequenceName() const { return running_; }   // "" when none
+    const std::string& getRunningSequenceName() const;   // "" when none
     const std::string& getLastCompletedSequenceName() const { return lastCompleted_; }
     float getRunningTime() const { return elapsed_; }
 
@@ -62,6 +62,9 @@ public:
     // Advances the running timeline; its driver action calls this every frame. Tools and
     // tests may call it directly.
     void update(float dt);
+
+    // Reserved tag of the driver action on the root.
+    static constexpr int kDriverTag = 0x7a11ee;
 
 private:
     friend class TimelineDriver;
@@ -79,8 +82,8 @@ private:
     Node* root_ = nullptr;
     std::vector<Timeline> timelines_;
     int autoPlayId_ = -1;
-    int runningId_ = -1;
-    std::string running_;
+    mutable int runningId_ = -1;    // mutable: a query notices a driver that was stopped
+    mutable std::string running_;
     std::string lastCompleted_;
     float elapsed_ = 0;
     float tween_ = 0, tweenElapsed_ = 0;
@@ -92,6 +95,9 @@ private:
     class TimelineDriver* driver_ = nullptr;
     std::vector<TimelineTrack> base_;   // one key each: the load-time value of a property
     bool baseCaptured_ = false;
+    unsigned runSerial_ = 0;            // bumped by every start and stop
+    bool driverLive() const;
+    bool orphaned() const;              // the root let go of us while we were busy
 };
 
 }  // namespace engine

@@ -2,7 +2,9 @@
 // Reads a scene file (our XML, named "*.ccbi") into a node tree. Each element's class is
 // looked up in the loader library; member bindings and selectors go to the document root
 // or the owner as the file says; custom properties go to the node that carries them;
-// each node implementing NodeLoaderListener hears when its subtree is done. Every file
+// each node implementing NodeLoaderListener hears when its subtree is done (the reader's
+// listener hears about the nodes that do not implement it). Bindings and notices happen
+// only once the whole file has been read successfully. Every file
 // (and every embedded file) gets its own AnimationManager as its root's user object.
 // Any error (malformed XML, unknown class, missing attribute or picture, an embedding
 // cycle) makes the read return nullptr with a log line naming file, line and reason.
@@ -11,6 +13,7 @@
 #include "engine/base/RefPtr.h"
 #include "engine/sceneio/AnimationManager.h"
 #include "engine/sceneio/NodeLoaderLibrary.h"
+#include "engine/sceneio/SelectorResolver.h"
 
 namespace engine {
 class MemberAssigner;
@@ -42,6 +45,11 @@ public:
     // --- for loaders, while an element is being read ---------------------------------
     // The element's attribute, or nullptr when absent.
     const std::string* getAttribute(const std::string& name) const;
+    // The attribute's value; reports "missing required attribute" and returns false if absent.
+    bool requireAttribute(const std::string& name, std::string* out);
+    // Asks the target named by the file ("root" or "owner") for a menu handler; an empty
+    // function (and a log line) when nobody resolves it.
+    MenuHandler resolveMenuSelector(const std::string& target, const std::string& selector);
     // The document's root as far as it is built (nullptr while making the root itself).
     Node* getDocumentRoot() const { return root_; }
     const std::string& getCurrentFile() const;
@@ -60,6 +68,12 @@ public:
     struct Impl;   // the parsing state; public only so the reading code can name it
 
 private:
+    Node* readDocument(const std::string& xml, const std::string& fileName, const std::string& key,
+                       Ref* owner);
+    Node* build();
+    void bindMembers();
+    void notifyLoaded();
+
     RefPtr<NodeLoaderLibrary> library_;
     MemberAssigner* memberAssigner_;
     SelectorResolver* selectorResolver_;

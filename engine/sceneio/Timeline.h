@@ -58,5 +58,6 @@ struct Timeline {
 // Value of a track at time t (clamped to its first and last keys).
 TimelineValue sampleTrack(const TimelineTrack& track, float t);
 float applyEasing(TimelineEasing easing, float t);
+TimelineValue lerpTimelineValue(const TimelineValue& a, const TimelineValue& b, float k);
 
 }  // namespace engine

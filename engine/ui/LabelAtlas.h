@@ -19,7 +19,7 @@ public:
                         int itemWidth, int itemHeight, char startCharMap);
     ~LabelAtlas() override;
     const char* getClassName() const override { return "LabelAtlas"; }
-    std::string getDumpText() const { return text_; }
+    std::string getDumpText() const override { return text_; }
 
     void setString(const std::string& text) override;
     const std::string& getString() const override { return text_; }

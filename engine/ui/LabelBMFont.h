@@ -20,7 +20,7 @@ public:
                         TextHAlignment alignment);
     ~LabelBMFont() override;
     const char* getClassName() const override { return "LabelBMFont"; }
-    std::string getDumpText() const { return text_; }
+    std::string getDumpText() const override { return text_; }
 
     void setString(const std::string& text) override;
     const std::string& getString() const override { return text_; }

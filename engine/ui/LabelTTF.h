@@ -21,7 +21,7 @@ public:
                         const Size& dimensions, TextHAlignment alignment);
     ~LabelTTF() override;
     const char* getClassName() const override { return "LabelTTF"; }
-    std::string getDumpText() const { return text_; }
+    std::string getDumpText() const override { return text_; }
 
     void setString(const std::string& text) override;
     const std::string& getString() const override { return text_; }

@@ -3,7 +3,9 @@
 // changed, swallowing). The item under a touch highlights while the finger is on it and
 // fires when the touch ends inside it; moving off un-highlights it.
 #include <vector>
+#include "engine/base/RefPtr.h"
 #include "engine/scene/Layer.h"
+#include "engine/ui/MenuItem.h"
 
 namespace engine {
 class MenuItem;
@@ -38,7 +40,7 @@ protected:
 
 private:
     bool enabled_ = true;
-    MenuItem* selectedItem_ = nullptr;   // one of our children while a touch is held
+    RefPtr<MenuItem> selectedItem_;      // the item under the held touch, if any
     bool tracking_ = false;
 };
 

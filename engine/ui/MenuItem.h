@@ -15,7 +15,7 @@ public:
     static MenuItem* create(Handler handler = {});
     bool initWithCallback(Handler handler);
     const char* getClassName() const override { return "MenuItem"; }
-    std::string getDumpText() const { return selectorName_; }
+    std::string getDumpText() const override { return selectorName_; }
 
     void setCallback(Handler handler) { handler_ = std::move(handler); }
     bool hasCallback() const { return static_cast<bool>(handler_); }

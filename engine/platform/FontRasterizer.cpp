@@ -1,0 +1,130 @@
+#include "engine/platform/FontRasterizer.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+#include <algorithm>
+#include <cstring>
+#include <map>
+#include "engine/base/Log.h"
+
+namespace engine {
+
+namespace {
+
+std::map<std::pair<std::string, int>, TTF_Font*>& fonts() {
+    static std::map<std::pair<std::string, int>, TTF_Font*> f;
+    return f;
+}
+
+TTF_Font* openFont(const std::string& path, int size) {
+    if (!TTF_WasInit() && TTF_Init() != 0) {
+        logError("FontRasterizer: TTF_Init failed: %s", TTF_GetError());
+        return nullptr;
+    }
+    auto key = std::make_pair(path, size);
+    auto it = fonts().find(key);
+    if (it != fonts().end()) return it->second;
+    TTF_Font* font = TTF_OpenFont(path.c_str(), size);
+    if (!font) {
+        logError("FontRasterizer: cannot open '%s': %s", path.c_str(), TTF_GetError());
+        return nullptr;
+    }
+    fonts()[key] = font;
+    return font;
+}
+
+int textWidth(TTF_Font* font, const std::string& s) {
+    int w = 0, h = 0;
+    if (s.empty() || TTF_SizeUTF8(font, s.c_str(), &w, &h) != 0) return 0;
+    return w;
+}
+
+// Splits at newlines, then wraps each paragraph word by word to the width.
+std::vector<std::string> breakLines(TTF_Font* font, const std::string& text, float wrap) {
+    std::vector<std::string> lines;
+    size_t start = 0;
+    while (true) {
+        size_t nl = text.find('\n', start);
+        std::string para = text.substr(start, nl == std::string::npos ? std::string::npos : nl - start);
+        if (wrap <= 0) {
+            lines.push_back(para);
+        } else {
+            std::string line;
+            size_t i = 0;
+            while (i <= para.size()) {
+                size_t sp = para.find(' ', i);
+                std::string word = para.substr(i, sp == std::string::npos ? std::string::npos : sp - i);
+                std::string candidate = line.empty() ? word : line + " " + word;
+                if (!line.empty() && textWidth(font, candidate) > wrap) {
+                    lines.push_back(line);
+                    line = word;
+                } else {
+                    line = candidate;
+                }
+                if (sp == std::string::npos) break;
+                i = sp + 1;
+            }
+            lines.push_back(line);
+        }
+        if (nl == std::string::npos) break;
+        start = nl + 1;
+    }
+    return lines;
+}
+
+}  // namespace
+
+int FontRasterizer::lineHeight(const std::string& fontPath, int pointSize) {
+    TTF_Font* font = openFont(fontPath, pointSize);
+    return font ? TTF_FontLineSkip(font) : 0;
+}
+
+bool FontRasterizer::rasterize(const std::string& fontPath, int pointSize, const std::string& text, float wrapWidth,
+                               float boxWidth, float boxHeight, Align align, std::vector<uint8_t>* rgba,
+                               int* width, int* height) {
+    TTF_Font* font = openFont(fontPath, pointSize);
+    if (!font) return false;
+    std::vector<std::string> lines = breakLines(font, text, wrapWidth);
+    const int skip = TTF_FontLineSkip(font);
+    int w = 0;
+    for (const auto& l : lines) w = std::max(w, textWidth(font, l));
+    int h = skip * static_cast<int>(lines.size());
+    if (boxWidth > 0) w = static_cast<int>(boxWidth + 0.5f);
+    if (boxHeight > 0) h = static_cast<int>(boxHeight + 0.5f);
+    *width = w;
+    *height = h;
+    rgba->assign(static_cast<size_t>(w) * h * 4, 0);
+    if (w <= 0 || h <= 0) return true;
+    SDL_Color white{255, 255, 255, 255};
+    for (size_t li = 0; li < lines.size(); ++li) {
+        if (lines[li].empty()) continue;
+        SDL_Surface* raw = TTF_RenderUTF8_Blended(font, lines[li].c_str(), white);
+        if (!raw) continue;
+        SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(raw);
+        if (!s) continue;
+        int x0 = align == Align::Center ? (w - s->w) / 2 : align == Align::Right ? w - s->w : 0;
+        int y0 = static_cast<int>(li) * skip;
+        SDL_LockSurface(s);
+        for (int y = 0; y < s->h; ++y) {
+            int dy = y0 + y;
+            if (dy < 0 || dy >= h) continue;
+            const uint8_t* src = static_cast<const uint8_t*>(s->pixels) + y * s->pitch;
+            for (int x = 0; x < s->w; ++x) {
+                int dx = x0 + x;
+                if (dx < 0 || dx >= w) continue;
+                std::memcpy(&(*rgba)[(static_cast<size_t>(dy) * w + dx) * 4], src + x * 4, 4);
+            }
+        }
+        SDL_UnlockSurface(s);
+        SDL_FreeSurface(s);
+    }
+    return true;
+}
+
+void FontRasterizer::closeAll() {
+    for (auto& kv : fonts()) TTF_CloseFont(kv.second);
+    fonts().clear();
+}
+
+}  // namespace engine

@@ -1,0 +1,24 @@
+#include "engine/sceneio/ColorLayerLoader.h"
+
+#include "engine/scene/ColorLayer.h"
+
+namespace engine {
+
+ColorLayerLoader* ColorLayerLoader::loader() {
+    auto* l = new ColorLayerLoader();
+    l->autorelease();
+    return l;
+}
+
+Node* ColorLayerLoader::createNode(Node* parent, SceneReader* reader) {
+    (void)parent; (void)reader;
+    // Opaque black unless the file gives a colour and opacity.
+    return ColorLayer::create(Color4B(0, 0, 0, 255));
+}
+
+PropertyResult ColorLayerLoader::applyProperty(Node* node, const std::string& name,
+                                               const std::string& value, SceneReader* reader) {
+    return LayerLoader::applyProperty(node, name, value, reader);
+}
+
+}  // namespace engine

@@ -1,0 +1,49 @@
+#include "engine/sceneio/LayerLoader.h"
+
+#include "engine/scene/Layer.h"
+#include "engine/sceneio/SceneReader.h"
+#include "engine/sceneio/SceneValues.h"
+
+namespace engine {
+
+LayerLoader* LayerLoader::loader() {
+    auto* l = new LayerLoader();
+    l->autorelease();
+    return l;
+}
+
+Node* LayerLoader::createNode(Node* parent, SceneReader* reader) {
+    (void)parent; (void)reader;
+    return Layer::create();
+}
+
+PropertyResult LayerLoader::applyProperty(Node* node, const std::string& name, const std::string& value,
+                                          SceneReader* reader) {
+    auto* layer = dynamic_cast<Layer*>(node);
+    if (!layer) return NodeLoader::applyProperty(node, name, value, reader);
+    bool b = false;
+    int i = 0;
+    if (name == "touchEnabled" || name == "accelerometerEnabled" || name == "keypadEnabled" ||
+        name == "swallowsTouches") {
+        if (!SceneValues::parseBool(value, &b)) {
+            reader->reportError("'" + name + "' must be true or false, not '" + value + "'");
+            return PropertyResult::Invalid;
+        }
+        if (name == "touchEnabled") layer->setTouchEnabled(b);
+        else if (name == "accelerometerEnabled") layer->setAccelerometerEnabled(b);
+        else if (name == "keypadEnabled") layer->setKeypadEnabled(b);
+        else layer->setSwallowsTouches(b);
+        return PropertyResult::Applied;
+    }
+    if (name == "touchPriority") {
+        if (!SceneValues::parseInt(value, &i)) {
+            reader->reportError("'touchPriority' must be an integer, not '" + value + "'");
+            return PropertyResult::Invalid;
+        }
+        layer->setTouchPriority(i);
+        return PropertyResult::Applied;
+    }
+    return NodeLoader::applyProperty(node, name, value, reader);
+}
+
+}  // namespace engine
