@@ -31,13 +31,13 @@ struct Renderer::Target {
 unsigned Renderer::getGeneration() { return g_generation; }
 
 Renderer::Renderer(SDL_Renderer* sdl) : sdl_(sdl) {
-    ++g_generation;
+    if (sdl_) ++g_generation;
     refreshOutputHeight();
 }
 
 Renderer::~Renderer() {
     for (Target* t : targets_) delete t;
-    ++g_generation;   // textures made for this renderer die with it
+    if (sdl_) ++g_generation;   // textures made for this renderer die with it
 }
 
 void Renderer::setDesignMapping(float scale, const Vec2& pixelOffset) {

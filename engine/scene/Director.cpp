@@ -189,11 +189,14 @@ namespace {
 void swapScenes(Director::Impl* d) {
     Scene* next = d->next;
     d->next = nullptr;
-    if (!next || next == d->running) return;
+    if (!next || next == d->running) {
+        d->cleanupRunning = false;
+        return;
+    }
     Scene* old = d->running;
     const bool oldIsTransition = dynamic_cast<TransitionScene*>(old) != nullptr;
     auto* nextTransition = dynamic_cast<TransitionScene*>(next);
-    next->retain();
+    next->retain();   // the stage's own reference
     if (nextTransition) {
         // The transition shows the old scene leaving and takes over its exit.
         nextTransition->setOutScene(old, d->cleanupRunning);
@@ -209,7 +212,6 @@ void swapScenes(Director::Impl* d) {
         next->onEnter();
         next->onEnterTransitionDidFinish();
     }
-    next->release();
     d->cleanupRunning = false;
 }
 
