@@ -1,5 +1,6 @@
 #include "shell/LayoutAdaptator.h"
 
+#include <algorithm>
 #include <new>
 
 #include "engine/base/Log.h"
@@ -32,7 +33,10 @@ void LayoutAdaptator::computeFromScreen() {
         setIntervalSpaceY(0.0f);
         return;
     }
-    if (visible.height < design.height) {
+    // The visible size is a float division: 1920 / 2.4 comes out a hair under 800. Such a
+    // rounding crumb must not flip the adaptation to the other axis.
+    const float tolerance = design.height * 1e-4f;
+    if (visible.height < design.height - tolerance) {
         setIsAdjustX(true);
         setIsAdjustY(false);
         setContentScale(visible.height / design.height);
@@ -42,7 +46,7 @@ void LayoutAdaptator::computeFromScreen() {
     } else {
         setIsAdjustX(false);
         setIsAdjustY(true);
-        setContentScale(visible.width / design.width);
+        setContentScale(std::min(1.0f, visible.width / design.width));
         setScaleDelta(1.0f - getContentScale());
         setIntervalSpaceX(0.0f);
         setIntervalSpaceY(design.height * getScaleDelta());

@@ -59,10 +59,11 @@ TEST_P(LayoutAdaptatorScreens, ComputesFieldsFromTheVisibleArea) {
     LayoutAdaptator a(1000, 2000);
     EXPECT_EQ(a.getIsAdjustX(), c.adjustX);
     EXPECT_NE(a.getIsAdjustX(), a.getIsAdjustY());   // exactly one axis
-    EXPECT_FLOAT_EQ(a.getContentScale(), c.scale);
-    EXPECT_FLOAT_EQ(a.getScaleDelta(), 1.0f - c.scale);
-    EXPECT_FLOAT_EQ(a.getIntervalSpaceX(), c.intervalX);
-    EXPECT_FLOAT_EQ(a.getIntervalSpaceY(), c.intervalY);
+    // The visible size is a float division, so allow a few millionths.
+    EXPECT_NEAR(a.getContentScale(), c.scale, 1e-5);
+    EXPECT_NEAR(a.getScaleDelta(), 1.0f - c.scale, 1e-5);
+    EXPECT_NEAR(a.getIntervalSpaceX(), c.intervalX, 1e-3);
+    EXPECT_NEAR(a.getIntervalSpaceY(), c.intervalY, 1e-3);
     EXPECT_EQ(a.getTopNodeTag(), 1000);
     EXPECT_FLOAT_EQ(a.getBottomNodeTag(), 2000.0f);
 }
