@@ -35,9 +35,12 @@ def sky(h):
 def defs():
     stops = "".join('<stop offset="%.5f" stop-color="%s"/>' % (1 - h / TOTAL, c) for h, c in reversed(SKY))
     d = '<linearGradient id="sky" gradientUnits="userSpaceOnUse" x1="0" y1="0" x2="0" y2="%d">%s</linearGradient>' % (TOTAL, stops)
-    d += S.window_pattern("winA", "#f4e6d0", "#9fd4f0")
+    d += S.window_pattern("winA", "#f4e6d0", "#a8d8f0", frame="#e0cdb2")
+    d += S.window_pattern("winR", "#dfe7f1", "#b4d8f2", 30, 26, 26, 14, "#c8d4e4")
+    d += S.window_pattern("winM", "#d9efe5", "#a8e0d8", 24, 30, 14, 20, "#bcdcd0")
+    d += S.window_pattern("winL", "#e8e0f8", "#c4d4fa", 26, 34, 16, 22, "#d0c8ea")
     d += S.window_pattern("winB", "#d8e4f0", "#7fbfe8", 24, 30, 16, 20)
-    d += S.window_pattern("winC", "#f0d4d8", "#a9d8f2", 28, 34, 18, 22)
+    d += S.window_pattern("winC", "#f0d4d8", "#b4dcf2", 28, 34, 18, 22, "#dcbcc2")
     d += S.window_pattern("winFar", "#c4def4", "#b0d6f2", 22, 28, 12, 16, "#b4d0ea")
     d += S.window_pattern("winFar2", "#d0e2f4", "#bcdaf2", 20, 26, 10, 14, "#c0d8ee")
     d += ('<radialGradient id="sun" cx="0.5" cy="0.5" r="0.5"><stop offset="0" stop-color="#fff2b0" stop-opacity="0.95"/>'
@@ -50,6 +53,14 @@ def defs():
 
 def far_city(rng):
     s = ""
+    # tall far towers whose roofs fill the rooftop levels between the two near towers
+    for x, w, top, spire in ((170, 70, 10400, True), (236, 56, 9000, False), (282, 64, 11200, True)):
+        s += '<rect x="%d" y="%d" width="%d" height="%d" fill="%s"/>' % (x, Y(top), w, top - GROUND, "#c9dcf2")
+        s += '<rect x="%d" y="%d" width="%d" height="%d" fill="url(#winFar2)"/>' % (x + 6, Y(top) + 14, w - 12, top - GROUND - 14)
+        s += '<rect x="%d" y="%d" width="%d" height="10" fill="#b6cbe6"/>' % (x - 4, Y(top) - 6, w + 8)
+        if spire:
+            s += '<path d="M%d,%d v-90" stroke="#b6cbe6" stroke-width="5"/><circle cx="%d" cy="%d" r="5" fill="#ff9e98"/>' % (
+                x + w // 2, Y(top) - 6, x + w // 2, Y(top) - 98)
     x = -20
     while x < W:
         w = rng.randint(60, 110)
@@ -67,9 +78,15 @@ def towers(rng):
     s += S.building(150, Y(1650), 120, Y(GROUND), "winA", "#f4e6d0", "garden", rng, lit=6)
     s += S.building(262, Y(2500), 96, Y(GROUND), "winC", "#f0d4d8", "tank", rng, lit=5)
     s += S.building(120, Y(4300), 110, Y(1650), "winFar2", "#d0e2f4", "antenna", rng)
-    # the two office towers the hero climbs beside
-    s += S.building(-20, Y(8800), 170, Y(GROUND), "winB", "#d8e4f0", "antenna", rng, lit=60)
-    s += S.building(340, Y(9400), 160, Y(GROUND), "winA", "#f4e6d0", "sign", rng, lit=60)
+    # the two office towers the hero climbs beside; each level has its own cladding
+    sections = [(GROUND, 2400, "winA", "#f4e6d0"), (2400, 4800, "winR", "#dfe7f1"),
+                (4800, 7200, "winM", "#d9efe5"), (7200, 9999, "winL", "#e8e0f8")]
+    for x, w, top, roof, lit in ((-20, 170, 8800, "antenna", 14), (340, 160, 9400, "sign", 14)):
+        for lo, hi, pat, wall in sections:
+            if lo >= top:
+                break
+            hi = min(hi, top)
+            s += S.building(x, Y(hi), w, Y(lo), pat, wall, roof if hi == top else "flat", rng, lit=lit)
     # floor bands with numbers, balconies and banners give each climb its own landmarks
     for i, h in enumerate(range(1200, 8600, 700)):
         s += '<rect x="-20" y="%d" width="170" height="14" fill="#b8c8dc" stroke="#8a9ab8" stroke-width="2"/>' % Y(h)

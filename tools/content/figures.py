@@ -127,7 +127,10 @@ def silver_can():
 def logo_badge():
     w = h = 78
     c = 39
-    body = star(c, c + 1, 36, GOLD, INK, 3, inner=0.78)
+    import math
+    pts = " ".join("%.1f,%.1f" % (c + (36 if i % 2 == 0 else 30) * math.cos(i * math.pi / 12),
+                                  c + 1 + (36 if i % 2 == 0 else 30) * math.sin(i * math.pi / 12)) for i in range(24))
+    body = '<polygon points="%s" fill="%s" %s/>' % (pts, GOLD, S)
     body += '<circle cx="%s" cy="%s" r="25" fill="%s" %s/>' % (c, c + 1, BLUE, S)
     body += '<circle cx="%s" cy="%s" r="20" fill="none" stroke="%s" stroke-width="2" opacity="0.6"/>' % (c, c + 1, WHITE)
     body += ('<path d="M%s,20 L%s,41 L%s,41 L%s,60 L%s,36 L%s,36 L%s,20 Z" fill="%s" %s/>'
@@ -148,19 +151,26 @@ def red_bomb():
 
 
 def garbage_food():
+    # a stale, half-eaten burger: olive bun with a bite out of it, mould and flies
     w, h = 72, 66
-    body = ('<path d="M8,40 Q8,22 36,20 Q64,22 64,40 Z" fill="#c9a35a" %s/>' % S
-            + '<circle cx="26" cy="30" r="1.6" fill="%s"/><circle cx="40" cy="27" r="1.6" fill="%s"/><circle cx="50" cy="32" r="1.6" fill="%s"/>' % (CREAM, CREAM, CREAM)
-            + '<path d="M6,42 Q20,38 36,44 Q52,38 66,42 L64,48 L8,48 Z" fill="#8fbf3a" %s/>' % S2
-            + '<rect x="8" y="46" width="56" height="8" rx="3" fill="#7a4b2e" %s/>' % S2
-            + '<path d="M9,54 L63,54 Q62,62 36,62 Q10,62 9,54 Z" fill="#c9a35a" %s/>' % S
-            # a bite out of the bun and green mould spots
-            + '<circle cx="62" cy="26" r="9" fill="none"/>'
-            + '<ellipse cx="20" cy="34" rx="5" ry="3" fill="#7fbf5a" opacity="0.9"/>'
-            + '<ellipse cx="48" cy="58" rx="5" ry="2.5" fill="#7fbf5a" opacity="0.9"/>'
-            + '<path d="M22,16 q-4,-6 0,-12 M36,14 q-4,-6 0,-12 M50,16 q-4,-6 0,-12" fill="none" '
-              'stroke="#7fbf5a" stroke-width="3" stroke-linecap="round"/>'
-            + '<circle cx="60" cy="8" r="3" fill="%s"/><path d="M57,6 l-4,-3 M63,6 l4,-3" stroke="%s" stroke-width="1.5"/>' % (INK, INK))
+    bun, bun_d = "#c2b25e", "#8f8440"
+    mask = ('<mask id="bite"><rect width="72" height="66" fill="#fff"/>'
+            '<circle cx="62" cy="22" r="9" fill="#000"/><circle cx="55" cy="16" r="7" fill="#000"/></mask>')
+    body = '<defs>%s</defs><g mask="url(#bite)">' % mask
+    body += '<path d="M8,40 Q8,20 36,18 Q64,20 64,40 Z" fill="%s" %s/>' % (bun, S)
+    body += '<path d="M6,42 Q20,37 36,44 Q52,37 66,42 L64,48 L8,48 Z" fill="#a4b84a" %s/>' % S2
+    body += '</g>'
+    body += '<rect x="8" y="46" width="56" height="8" rx="3" fill="#6a4a36" %s/>' % S2
+    body += '<path d="M9,54 L63,54 Q62,62 36,62 Q10,62 9,54 Z" fill="%s" %s/>' % (bun, S)
+    for x, y, rx in ((20, 30, 6), (38, 25, 4), (30, 35, 3.5), (46, 58, 5), (22, 58, 3)):
+        body += '<ellipse cx="%s" cy="%s" rx="%s" ry="%s" fill="#6fae3a" stroke="%s" stroke-width="1.2"/>' % (x, y, rx, rx * 0.6, bun_d)
+    body += ('<path d="M16,14 q-4,-5 0,-10 M30,12 q-4,-5 0,-10 M44,14 q-4,-5 0,-10" fill="none" '
+             'stroke="#6fae3a" stroke-width="3" stroke-linecap="round"/>')
+    for x, y in ((60, 8), (8, 22)):
+        body += ('<ellipse cx="%s" cy="%s" rx="3.5" ry="3" fill="%s"/><ellipse cx="%s" cy="%s" rx="3" ry="2" fill="%s" '
+                 'opacity="0.8"/><ellipse cx="%s" cy="%s" rx="3" ry="2" fill="%s" opacity="0.8"/>'
+                 % (x, y, INK, x - 3, y - 3, WHITE, x + 3, y - 3, WHITE))
+    body += '<path d="M50,8 q4,-6 8,0" fill="none" stroke="%s" stroke-width="1.2" stroke-dasharray="2 2"/>' % INK
     return w, h, body
 
 

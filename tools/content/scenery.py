@@ -70,7 +70,7 @@ def building(x, top, w, bottom, pattern_id, wall, roof="flat", rng=None, lit=Non
         for _ in range(lit):
             cx = x + 8 + 26 * rng.randrange(max(1, int((w - 16) // 26)))
             cy = top + 16 + 32 * rng.randrange(max(1, int((bottom - top - 40) // 32)))
-            s += '<rect x="%.1f" y="%.1f" width="14" height="18" rx="1" fill="%s"/>' % (cx + 6, cy + 7, "#ffe9a6")
+            s += '<rect x="%.1f" y="%.1f" width="14" height="18" rx="1" fill="%s" opacity="0.85"/>' % (cx + 6, cy + 7, "#fdf2d2")
             s += '<rect x="%.1f" y="%.1f" width="8" height="4" fill="%s" opacity="0.7"/>' % (cx + 9, cy + 19, "#a07850")
     return s
 
