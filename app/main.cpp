@@ -1,0 +1,165 @@
+// The game executable: reads the flags, prepares folders, opens the window or the headless
+// surface and runs the game's shell (or the engine demo when the shell is not built in).
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+#include "DemoApp.h"
+#include "engine/base/Log.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/platform/Input.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/Renderer.h"
+#include "engine/scene/Director.h"
+#include "engine/testing/LaunchOptions.h"
+#include "engine/testing/ScriptRunner.h"
+
+#if __has_include("shell/AppShell.h")
+#include "shell/AppShell.h"
+#define ZEPHYX_HAS_SHELL 1
+#else
+#define ZEPHYX_HAS_SHELL 0
+#endif
+
+namespace fs = std::filesystem;
+using namespace engine;
+
+namespace {
+
+std::string defaultResources(const char* argv0) {
+    std::error_code ec;
+    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    if (ec) exe = fs::absolute(argv0, ec);
+    fs::path beside = exe.parent_path() / "Resources";
+    if (fs::is_directory(beside, ec)) return beside.string();
+#ifdef ZEPHYX_SOURCE_RESOURCES
+    return ZEPHYX_SOURCE_RESOURCES;
+#else
+    return "Resources";
+#endif
+}
+
+// Empties the data folder but keeps it; refuses folders that can never be a test folder.
+bool emptyDataDir(const std::string& dir) {
+    std::error_code ec;
+    fs::path p = fs::weakly_canonical(fs::absolute(dir, ec), ec);
+    const char* home = std::getenv("HOME");
+    if (p.empty() || p == p.root_path() || (home && p == fs::weakly_canonical(home, ec))) {
+        std::fprintf(stderr, "zephyx: refusing to empty %s\n", p.string().c_str());
+        return false;
+    }
+    fs::create_directories(p, ec);
+    for (const auto& entry : fs::directory_iterator(p, ec)) fs::remove_all(entry.path(), ec);
+    if (ec) {
+        std::fprintf(stderr, "zephyx: could not empty %s: %s\n", p.string().c_str(), ec.message().c_str());
+        return false;
+    }
+    return true;
+}
+
+bool prepareFolders(const LaunchOptions& o) {
+    FileUtils* files = FileUtils::getInstance();
+    files->setResourceRoot(o.resources);
+    if (o.dataDir.empty()) return true;
+    if (o.freshData && !emptyDataDir(o.dataDir)) return false;
+    std::error_code ec;
+    fs::create_directories(o.dataDir, ec);
+    if (ec) {
+        std::fprintf(stderr, "zephyx: cannot create data folder %s: %s\n", o.dataDir.c_str(), ec.message().c_str());
+        return false;
+    }
+    files->setWritablePath(o.dataDir);
+    return true;
+}
+
+// Without a script the headless run shows itself in a few screenshots, and a tap half-way.
+Platform::FrameHook demoShots(const std::string& outDir, std::vector<std::string>* written) {
+    auto lastShot = std::make_shared<long>(-1);   // the hook repeats a frame while idle
+    return [outDir, written, lastShot](unsigned long frame) {
+        const unsigned long shotFrames[] = {20, 90, 130, 160, 185, 260, 330, 420};
+        if (frame == 100) Input::getInstance()->injectTouchBegan(Vec2(360, 300));
+        if (frame == 101) Input::getInstance()->injectTouchEnded(Vec2(360, 300));
+        for (unsigned long f : shotFrames) {
+            if (frame != f || *lastShot == static_cast<long>(f)) continue;
+            *lastShot = static_cast<long>(f);
+            std::error_code ec;
+            fs::create_directories(outDir, ec);
+            char name[32];
+            std::snprintf(name, sizeof name, "demo_%04lu.png", f);
+            std::string path = (fs::path(outDir) / name).string();
+            Renderer* r = Director::getInstance()->getRenderer();
+            if (r && r->saveScreenshot(path)) written->push_back(path);
+        }
+        return frame < 430;
+    };
+}
+
+std::unique_ptr<Application> makeApplication(bool demo) {
+#if ZEPHYX_HAS_SHELL
+    if (!demo) return std::make_unique<AppShell>();
+#endif
+    (void)demo;
+    return std::make_unique<DemoApp>();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    LaunchOptions opts;
+    std::string error;
+    if (!opts.parse(std::vector<std::string>(argv, argv + argc), &error)) {
+        std::fprintf(stderr, "zephyx: %s\n%s", error.c_str(), LaunchOptions::usage());
+        return 2;
+    }
+    if (opts.help) {
+        std::fputs(LaunchOptions::usage(), stdout);
+        return 0;
+    }
+    if (opts.resources.empty()) opts.resources = defaultResources(argv[0]);
+    if (opts.headless) {
+        setenv("SDL_VIDEODRIVER", "dummy", 0);
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+    }
+    if (!prepareFolders(opts)) return 2;
+    if (opts.hasSeed) srand48(opts.seed);
+
+    PlatformConfig config;
+    config.headless = opts.headless;
+    config.width = opts.width;
+    config.height = opts.height;
+    config.maxFrames = opts.frames;
+    Platform* platform = Platform::getInstance();
+    if (!platform->open(config)) {
+        std::fprintf(stderr, "zephyx: could not open the %s\n", opts.headless ? "headless surface" : "window");
+        return 1;
+    }
+
+    ScriptRunner runner;
+    std::vector<std::string> demoFiles;
+    const bool scripted = !opts.script.empty();
+    if (scripted) {
+        runner.setOutputDir(opts.outDir.empty() ? "out" : opts.outDir);
+        runner.loadFile(opts.script);   // errors are reported and the run stops at frame 0
+        platform->setFrameHook([&runner](unsigned long frame) { return runner.onFrame(frame); });
+    } else if (opts.headless) {
+        platform->setFrameHook(demoShots(opts.outDir.empty() ? "out/demo" : opts.outDir, &demoFiles));
+    }
+
+    std::unique_ptr<Application> app = makeApplication(opts.demo);
+    int code = app->run();
+    platform->setFrameHook(nullptr);
+
+    if (scripted) {
+        for (const std::string& f : runner.getWrittenFiles()) std::printf("wrote %s\n", f.c_str());
+        std::printf("script %s: %s (%zu failure%s)\n", opts.script.c_str(),
+                    runner.getExitCode() == 0 ? "ok" : "FAILED", runner.getFailures().size(),
+                    runner.getFailures().size() == 1 ? "" : "s");
+        if (code == 0) code = runner.getExitCode();
+    } else {
+        for (const std::string& f : demoFiles) std::printf("screenshot: %s\n", f.c_str());
+    }
+    platform->close();
+    return code;
+}

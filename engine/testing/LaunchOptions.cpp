@@ -1,0 +1,107 @@
+#include "engine/testing/LaunchOptions.h"
+#include <cerrno>
+#include <cstdlib>
+
+namespace engine {
+namespace {
+
+bool toLong(const std::string& s, long* out) {
+    if (s.empty()) return false;
+    errno = 0;
+    char* end = nullptr;
+    long v = std::strtol(s.c_str(), &end, 10);
+    if (errno != 0 || *end != '\0') return false;
+    *out = v;
+    return true;
+}
+
+bool toSize(const std::string& s, int* w, int* h) {
+    size_t x = s.find_first_of("xX");
+    long a = 0, b = 0;
+    if (x == std::string::npos || !toLong(s.substr(0, x), &a) || !toLong(s.substr(x + 1), &b))
+        return false;
+    // Bounds keep a typo from asking SDL for a gigantic surface.
+    if (a < 16 || b < 16 || a > 8192 || b > 8192) return false;
+    *w = static_cast<int>(a);
+    *h = static_cast<int>(b);
+    return true;
+}
+
+}  // namespace
+
+bool LaunchOptions::parse(const std::vector<std::string>& args, std::string* error) {
+    for (size_t i = 1; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string* out) {
+            if (i + 1 >= args.size()) {
+                *error = a + " needs a value";
+                return false;
+            }
+            *out = args[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--headless") {
+            headless = true;
+        } else if (a == "--help" || a == "-h") {
+            help = true;
+        } else if (a == "--demo") {
+            demo = true;
+        } else if (a == "--fresh-data") {
+            freshData = true;
+        } else if (a == "--script") {
+            if (!value(&script)) return false;
+        } else if (a == "--out") {
+            if (!value(&outDir)) return false;
+        } else if (a == "--data-dir") {
+            if (!value(&dataDir)) return false;
+        } else if (a == "--resources") {
+            if (!value(&resources)) return false;
+        } else if (a == "--frames") {
+            if (!value(&v)) return false;
+            if (!toLong(v, &frames) || frames < 0) {
+                *error = "--frames wants a whole number of frames, got '" + v + "'";
+                return false;
+            }
+        } else if (a == "--size") {
+            if (!value(&v)) return false;
+            if (!toSize(v, &width, &height)) {
+                *error = "--size wants WIDTHxHEIGHT in pixels (16..8192), got '" + v + "'";
+                return false;
+            }
+        } else if (a == "--seed") {
+            if (!value(&v)) return false;
+            if (!toLong(v, &seed)) {
+                *error = "--seed wants a whole number, got '" + v + "'";
+                return false;
+            }
+            hasSeed = true;
+        } else {
+            *error = "unknown argument '" + a + "'";
+            return false;
+        }
+    }
+    if (freshData && dataDir.empty()) {
+        // Emptying the player's own save folder by accident must not be possible.
+        *error = "--fresh-data needs --data-dir";
+        return false;
+    }
+    return true;
+}
+
+const char* LaunchOptions::usage() {
+    return "usage: zephyx [options]\n"
+           "  --headless        no window: dummy video and audio, fixed 1/60 s frames\n"
+           "  --script FILE     run a test script; exit code 1 if an expectation fails\n"
+           "  --out DIR         where screenshots and dumps go (default out/demo)\n"
+           "  --frames N        stop after N frames\n"
+           "  --size WxH        window or surface size in pixels (default 480x800)\n"
+           "  --data-dir DIR    save folder (also ZEPHYX_DATA_DIR); default: per-user folder\n"
+           "  --fresh-data      empty the --data-dir folder first\n"
+           "  --resources DIR   resource folder (default: Resources beside the executable)\n"
+           "  --seed S          seed the random generator (unseeded otherwise)\n"
+           "  --demo            show the engine demo instead of the game\n"
+           "  --help            this text\n";
+}
+
+}  // namespace engine

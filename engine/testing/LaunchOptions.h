@@ -1,0 +1,28 @@
+#pragma once
+// The command line of the game executable. parse() never exits: it reports a bad flag
+// through *error so main() can print it with the usage text.
+#include <string>
+#include <vector>
+
+namespace engine {
+
+struct LaunchOptions {
+    bool headless = false;
+    bool help = false;
+    bool demo = false;              // show the engine demo even when the game is built in
+    std::string script;
+    std::string outDir;             // "" means the default (out/demo without a script)
+    long frames = -1;               // stop after this many frames; -1 runs until the end
+    int width = 480, height = 800;
+    std::string dataDir;            // "" means $ZEPHYX_DATA_DIR or the per-user folder
+    bool freshData = false;
+    std::string resources;
+    bool hasSeed = false;
+    long seed = 0;
+
+    // argv[0] is skipped. False and a one-line reason on the first bad argument.
+    bool parse(const std::vector<std::string>& args, std::string* error);
+    static const char* usage();
+};
+
+}  // namespace engine
