@@ -164,7 +164,9 @@ TEST_F(ActionManagerTest, KeepsTargetAndActionAliveWhileRunning) {
 
 TEST_F(ActionManagerTest, FinishedActionsAreStoppedAndDropped) {
     RefPtr<MoveBy> m(MoveBy::create(0.5f, Vec2(1, 0)));
+    AutoreleasePool::getInstance()->drain();
     am->addAction(m.get(), a.get(), false);
+    EXPECT_EQ(m->getReferenceCount(), 2u);
     EXPECT_EQ(m->getTarget(), a.get());
     am->update(1);
     EXPECT_EQ(m->getTarget(), nullptr);     // stop() ran
