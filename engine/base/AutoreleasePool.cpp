@@ -9,13 +9,13 @@ namespace {
 // Pending autoreleases per object, so that deleting an object can find and drop its
 // entries in constant time instead of scanning the pool.
 std::unordered_map<const Ref*, unsigned>& pendingCounts() {
-    static std::unordered_map<const Ref*, unsigned> counts;
-    return counts;
+    static auto* counts = new std::unordered_map<const Ref*, unsigned>();   // never destroyed
+    return *counts;
 }
 // The batch being released by drain(), kept here so a stale entry can be cleared.
 std::vector<Ref*>& drainingBatch() {
-    static std::vector<Ref*> batch;
-    return batch;
+    static auto* batch = new std::vector<Ref*>();
+    return *batch;
 }
 
 void clearEntries(std::vector<Ref*>& list, const Ref* obj) {
@@ -35,8 +35,9 @@ bool forgetPooledObject(const Ref* obj) {
 }  // namespace detail
 
 AutoreleasePool* AutoreleasePool::getInstance() {
-    static AutoreleasePool pool;
-    return &pool;
+    // Never destroyed: objects released during static destruction at exit still find it.
+    static AutoreleasePool* pool = new AutoreleasePool();
+    return pool;
 }
 
 void AutoreleasePool::addObject(Ref* obj) {

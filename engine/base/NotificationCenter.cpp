@@ -4,8 +4,9 @@
 namespace engine {
 
 NotificationCenter* NotificationCenter::getInstance() {
-    static NotificationCenter center;
-    return &center;
+    // Never destroyed, so observers may unregister from destructors that run at exit.
+    static NotificationCenter* center = new NotificationCenter();
+    return center;
 }
 
 void NotificationCenter::addObserver(void* target, const std::string& name, Handler handler, Ref* sender) {

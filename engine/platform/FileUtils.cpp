@@ -73,8 +73,8 @@ std::string defaultWritablePath() {
 }  // namespace
 
 FileUtils* FileUtils::getInstance() {
-    static FileUtils instance;
-    return &instance;
+    static FileUtils* instance = new FileUtils();   // never destroyed: usable at exit
+    return instance;
 }
 
 void FileUtils::setResourceRoot(const std::string& dir) { root_ = dir; }

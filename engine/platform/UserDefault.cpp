@@ -9,8 +9,8 @@
 namespace engine {
 
 UserDefault* UserDefault::getInstance() {
-    static UserDefault instance;
-    return &instance;
+    static UserDefault* instance = new UserDefault();   // never destroyed: usable at exit
+    return instance;
 }
 
 std::string UserDefault::getFilePath() const {

@@ -128,3 +128,27 @@ TEST_F(DictionaryTest, ArrayInsertRemoveAndBounds) {
 }
 
 }  // namespace
+
+#include "support/TempDir.h"
+
+namespace {
+
+TEST_F(DictionaryTest, FileRoundTripAndBadFiles) {
+    testsupport::TempDir dir;
+    Dictionary* d = Dictionary::create();
+    d->setObject(String::create("120"), "coins");
+    d->setObject(String::create("3"), "saveStars");
+    const std::string path = dir.file("zephyx_data.plist");
+    ASSERT_TRUE(d->writeToFile(path));
+    Dictionary* back = Dictionary::createWithContentsOfFile(path);
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->allKeys(), (std::vector<std::string>{"coins", "saveStars"}));
+    EXPECT_EQ(back->valueForKey("coins")->intValue(), 120);
+
+    EXPECT_EQ(Dictionary::createWithContentsOfFile(dir.file("missing.plist")), nullptr);
+    EXPECT_EQ(Dictionary::createWithContentsOfFile(dir.write("torn.plist", "<plist><dict><key>coins</key>")),
+              nullptr);
+    EXPECT_FALSE(d->writeToFile(dir.file("no-such-folder/x.plist")));
+}
+
+}  // namespace
