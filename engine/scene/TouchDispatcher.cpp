@@ -5,6 +5,13 @@
 
 namespace engine {
 
+TouchDispatcher::~TouchDispatcher() {
+    for (Handler* h : handlers_) {
+        for (Touch* t : h->claimed) t->release();
+        delete h;
+    }
+}
+
 TouchDispatcher::Handler* TouchDispatcher::find(const TouchDelegate* delegate) const {
     for (Handler* h : handlers_) {
         if (!h->removed && h->delegate == delegate) return h;
