@@ -156,8 +156,8 @@ def pack_sheet(frames, sheet_rel, group, purpose, both=True, pad=2):
     sheet = Image.new("RGBA", (max_w, y + row_h), (0, 0, 0, 0))
     for n in names:
         sheet.paste(frames[n], rects[n][:2])
-    png_name = os.path.basename(sheet_rel) + ".png"
-    root = {"texture": png_name,
+    # the texture is found along the search paths, so it is named from the resolution folder
+    root = {"texture": sheet_rel + ".png",
             "frames": {n: {"x": r[0], "y": r[1], "w": r[2], "h": r[3]} for n, r in rects.items()}}
     dirs = [os.path.join(RES, d) for d in RES_DIRS] if both else [RES]
     for d in dirs:

@@ -28,7 +28,8 @@ which are design units (content scale 1).
 - Buttons come in pairs: the normal picture `NAME.png` and the pressed one `NAME_sel.png`
   (e.g. `ui/btn_start.png` / `ui/btn_start_sel.png`). Store tabs have a third look,
   `NAME_off.png`, for the tab of the other screen.
-- Sprite sheets (`NAME.plist` + `NAME.png`, frame names = file names): `item_disappear`
+- Sprite sheets (`NAME.plist` + `NAME.png`, frame names = file names; the plist's
+  "texture" is named from the resolution folder, e.g. "hero/hero.png"): `item_disappear`
   (`sparkle-01.png`..`03`), `red_disappear` (`red-sparkle-01.png`..`03`), `savestar_icons`
   (`icon-savestar1.png`, `icon-savestar5.png`, `icon-savestar12.png`, needed in the frame
   cache by the save-star shop) and `hero/hero` (every hero frame).
@@ -42,6 +43,29 @@ which are design units (content scale 1).
   TTF for text labels is DejaVu Sans Bold (licence beside it); `zephyx_title.fnt`
   (40 px, outlined) and `zephyx_text.fnt` (24 px) are bitmap fonts made from it.
 - Particles: `Resources/effects/*.plist` with their textures beside them.
+
+## UI kit by screen (all under `ui/` unless said; buttons have a `_sel` pair)
+
+- Welcome: `welcome_bg`, `logo_zephyx`, `hero_big`, `avatar_zephyx`.
+- Home: `home_bg`, `logo_zephyx`, `plate_highscore`, `btn_start`, `btn_store`, `btn_settings`, `btn_savestar`.
+- Pause: `panel_pause`, `title_pause`, `btn_continue`, `btn_home` (or `btn_home_round`), `btn_settings`.
+- Settings: `panel_settings`, `title_settings`, `icon_music` + `label_music`, `icon_sound` + `label_sound`,
+  `switch_on` / `switch_off`, `btn_close`, `btn_help`.
+- Dialogs: `panel_dialog`, `title_confirm` + `icon_confirm`, `title_success` + `icon_success`,
+  `title_lack_coin` + `icon_lack_coin`, `btn_ok`, `btn_cancel`.
+- HUD (`hud/`): `bar_top`, `plate_counter`, `icon_coin`, `icon_score`, `icon_savestar`, `btn_pause`,
+  `btn_savestar`, `buff_1` .. `buff_6`.
+- Revive prompt: `panel_revive`, `title_revive`, `btn_revive`, `countdown_ring_bg` + `countdown_ring_1..8`,
+  `countdown_ring`, and `hud/icon_savestar` beside the count.
+- Game over: `panel_gameover`, `title_gameover`, `label_score`, `label_best`, `label_gained`, `label_total`,
+  `label_savestars`, `plate_value`, `badge_newbest`, `btn_home`, `btn_ok` (or `btn_again`), `btn_share`.
+- Item stores: `store_bg`, `panel_store`, `title_store` / `title_boosters`, `tab_normal` / `tab_guide`
+  (+ `_off`, `_sel`), `store_cell`, `icon_item_*`, `level_bar_bg` + `level_bar`, `level_pip_on/off`,
+  `icon_clock`, `label_time`, `label_price`, `label_owned`, `plate_coins`, `btn_buy`, `btn_start`.
+- Save-star shop: `store_bg`, `panel_shop`, `title_savestar_shop`, `plate_coins`, `plate_savestars`,
+  `cell_savestar`, `icon-savestar1/5/12.png` (top of the resolution folder, and in `savestar_icons`),
+  `btn_buy`, `btn_return`.
+- Level finish: `panel_levelfinish`, `title_level_clear`, `btn_continue`.
 
 ## Notes for scene files
 

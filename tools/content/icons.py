@@ -48,7 +48,7 @@ def glyph(kind, color=WHITE, ink=INK):
                 '<path d="M30,30 L70,70 M70,30 L30,70" stroke="%s" stroke-width="8" stroke-linecap="round"/>'
                 % (ink, color))
     if kind == "help":
-        return ('<text x="50" y="74" font-family="DejaVu Sans" font-weight="bold" font-size="66" '
+        return ('<text x="50" y="78" font-family="DejaVu Sans" font-weight="bold" font-size="78" '
                 'text-anchor="middle" fill="%s" stroke="%s" stroke-width="5" paint-order="stroke">?</text>'
                 % (color, ink))
     if kind == "check":

@@ -51,7 +51,7 @@ def wide_button(name, label, color, dark, w=180, h=70, icon=None, purpose=""):
         body += text(tx, mid + size * 0.36, label, size)
         img = make(w, h, body, rim=0, shadow=True)
         save_png(img, "ui/%s%s.png" % (name, suffix), "ui",
-                 ("pressed look of " if pressed else "") + purpose)
+                 ("(pressed) " if pressed else "") + purpose)
 
 
 def round_button(name, icon, color, dark, size=70, purpose="", folder="ui"):
@@ -61,7 +61,7 @@ def round_button(name, icon, color, dark, size=70, purpose="", folder="ui"):
         body += '<g transform="translate(%s,%s) scale(%s)">%s</g>' % (size / 2 - isz / 2, mid - isz / 2, isz / 100, glyph(icon))
         img = make(size, size, body, rim=0, shadow=True)
         save_png(img, "%s/%s%s.png" % (folder, name, suffix), folder,
-                 ("pressed look of " if pressed else "") + purpose)
+                 ("(pressed) " if pressed else "") + purpose)
 
 
 def panel(name, w, h, band=ORANGE, band_h=64, purpose=""):
@@ -111,7 +111,7 @@ def switch(name, on, purpose):
         body += '<circle cx="%s" cy="%s" r="7" fill="%s" opacity="0.35"/>' % (kx - 5, h / 2 - 6, SILVER_D)
         img = make(w, h, body, rim=0, shadow=True)
         save_png(img, "ui/%s%s.png" % (name, suffix), "ui",
-                 ("pressed look of " if pressed else "") + purpose)
+                 ("(pressed) " if pressed else "") + purpose)
 
 
 def icon_tile(name, icon, color, size=60, purpose=""):
@@ -246,7 +246,7 @@ def build(hero_big=None):
     # Wide buttons: screen actions.
     wide_button("btn_start", "START", GREEN, GREEN_D, 220, 84, "play", "home/stores: start a run")
     wide_button("btn_store", "STORE", BLUE, BLUE_D, 180, 70, "cart", "home: open the item store")
-    wide_button("btn_continue", "GO ON", GREEN, GREEN_D, 200, 72, "play", "pause/level finish: continue the run")
+    wide_button("btn_continue", "RESUME", GREEN, GREEN_D, 200, 72, "play", "pause/level finish: continue the run")
     wide_button("btn_home", "HOME", ORANGE, ORANGE_D, 180, 70, "home", "pause/game over: back to the home screen")
     wide_button("btn_ok", "OK", GREEN, GREEN_D, 150, 64, "check", "dialogs/game over: ok (game over: play again)")
     wide_button("btn_cancel", "CANCEL", RED, RED_D, 150, 64, None, "dialogs: cancel")
@@ -309,6 +309,9 @@ def build(hero_big=None):
     body = (coin_glyph(46, 54, 36) + '<g transform="translate(48,4) scale(0.5)">'
             '<circle cx="50" cy="50" r="40" fill="%s" stroke="%s" stroke-width="8"/>%s</g>' % (RED, INK, glyph("close")))
     save_png(make(100, 100, body, rim=2), "ui/icon_lack_coin.png", "ui", "dialog: not enough coins")
+    body = ('<circle cx="18" cy="18" r="15" fill="%s" stroke="%s" stroke-width="3"/>'
+            '<path d="M18,9 v10 l7,4" fill="none" stroke="%s" stroke-width="3" stroke-linecap="round"/>' % (WHITE, INK, INK))
+    save_png(make(36, 36, body, rim=1), "ui/icon_clock.png", "ui", "stores: time bonus icon for the time labels")
     body = (star(50, 54, 42, GOLD, INK, 5) + text(50, 68, "?", 40, WHITE, INK, 6))
     save_png(make(100, 100, body, rim=2), "ui/icon_confirm.png", "ui", "dialog: confirm a purchase")
 
