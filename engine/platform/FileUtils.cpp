@@ -19,6 +19,11 @@ std::string join(const std::string& a, const std::string& b) {
     return a + "/" + b;
 }
 
+// A search path may be absolute; otherwise it lies under the resource root.
+std::string underRoot(const std::string& root, const std::string& dir) {
+    return (!dir.empty() && dir[0] == '/') ? dir : join(root, dir);
+}
+
 bool isRegularFile(const std::string& path) {
     struct stat st;
     return !path.empty() && ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
@@ -79,7 +84,13 @@ FileUtils* FileUtils::getInstance() {
 
 void FileUtils::setResourceRoot(const std::string& dir) { root_ = dir; }
 
-void FileUtils::setSearchPaths(const std::vector<std::string>& paths) { searchPaths_ = paths; }
+void FileUtils::setSearchPaths(const std::vector<std::string>& paths) {
+    searchPaths_ = paths;
+    // Not an error (a resolution folder may be absent), but worth a line when files go missing.
+    for (const std::string& dir : paths)
+        if (!isDirectory(underRoot(root_, dir)))
+            log("FileUtils: search path '%s' is not a folder under '%s'", dir.c_str(), root_.c_str());
+}
 
 bool FileUtils::isAbsolutePath(const std::string& path) { return !path.empty() && path[0] == '/'; }
 
@@ -87,7 +98,7 @@ std::string FileUtils::findFullPath(const std::string& name) const {
     if (name.empty()) return "";
     if (isAbsolutePath(name)) return isRegularFile(name) ? name : "";
     for (const std::string& dir : searchPaths_) {
-        std::string candidate = join(join(root_, dir), name);
+        std::string candidate = join(underRoot(root_, dir), name);
         if (isRegularFile(candidate)) return candidate;
     }
     std::string candidate = join(root_, name);
@@ -105,7 +116,7 @@ bool FileUtils::isFileExist(const std::string& path) const { return !findFullPat
 bool FileUtils::isDirectoryExist(const std::string& path) const {
     if (isAbsolutePath(path)) return isDirectory(path);
     for (const std::string& dir : searchPaths_)
-        if (isDirectory(join(join(root_, dir), path))) return true;
+        if (isDirectory(join(underRoot(root_, dir), path))) return true;
     return isDirectory(join(root_, path));
 }
 

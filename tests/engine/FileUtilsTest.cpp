@@ -68,6 +68,13 @@ TEST_F(FileUtilsTest, SettingSearchPathsReplacesTheList) {
     EXPECT_EQ(fu->fullPathForFilename("f.txt"), dir.file("b/f.txt"));
 }
 
+TEST_F(FileUtilsTest, AbsoluteSearchPathIsNotPutUnderTheRoot) {
+    TempDir other;
+    other.write("f.txt", "x");
+    fu->setSearchPaths({other.path()});
+    EXPECT_EQ(fu->fullPathForFilename("f.txt"), other.file("f.txt"));
+}
+
 TEST_F(FileUtilsTest, AbsolutePathsAreUsedAsTheyAre) {
     std::string full = dir.write("abs.txt", "x");
     fu->setSearchPaths({"nowhere"});
