@@ -8,6 +8,7 @@
 #include "shell/HomeScene.h"
 #include "shell/ScreenFlow.h"
 #include "shell/ShellScriptCommands.h"
+#include "world/RunScriptCommands.h"
 #include "shell/WelcomeScene.h"
 
 #if __has_include("config/SysCfgManager.h")
@@ -28,6 +29,7 @@ std::vector<std::string> AppShell::searchPathsFor(const std::string& resolutionF
 // No script engine is set up: nothing in the game relies on one.
 bool AppShell::applicationDidFinishLaunching() {
     ShellScriptCommands::registerAll();   // only used when a headless script drives the game
+    RunScriptCommands::registerAll();
     Director* director = Director::getInstance();
     director->setDesignResolutionSize(kDesignWidth, kDesignHeight);
     const std::string folder = resolutionFolderFor(director->getFrameSize().height);
