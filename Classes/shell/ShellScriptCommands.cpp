@@ -42,7 +42,12 @@ const char* musicStateName(Audio::MusicState s) {
 }
 
 bool expectMusic(const Args& args, std::string* error) {
-    if (!wantArgs(args, 1, "expect music playing|paused|stopped", error)) return false;
+    if (!wantArgs(args, 1, "expect music playing|paused|stopped|silent", error)) return false;
+    if (args[0] == "silent") {   // paused or stopped: nothing is heard
+        if (!Audio::getInstance()->isBackgroundMusicPlaying()) return true;
+        *error = "music is playing, expected silence";
+        return false;
+    }
     return same("music", musicStateName(Audio::getInstance()->getMusicState()), args[0], error);
 }
 

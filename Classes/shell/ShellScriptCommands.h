@@ -1,7 +1,7 @@
 #pragma once
 // Checks that headless scripts can make about the shell: music state, sound effects heard,
 // settings, the scene stack and the key-value store.
-//   expect music playing|paused|stopped     audio clear          expect effects N
+//   expect music playing|paused|stopped|silent    audio clear          expect effects N
 //   expect setting NAME VALUE               expect scenes N
 //   expect kv bool|int KEY VALUE            expect ending
 class ShellScriptCommands {
