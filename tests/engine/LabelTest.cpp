@@ -1,0 +1,88 @@
+// The three label kinds: sizes from their fonts, rebuilding only on change, bad fonts.
+#include <gtest/gtest.h>
+
+#include "SceneioTestClasses.h"
+#include "engine/ui/LabelAtlas.h"
+#include "engine/ui/LabelBMFont.h"
+#include "engine/ui/LabelTTF.h"
+
+using namespace engine;
+
+namespace {
+
+class LabelTest : public ::testing::Test {
+protected:
+    void SetUp() override { sceneiotest::useFixtures(); }
+    void TearDown() override { AutoreleasePool::getInstance()->drain(); }
+};
+
+TEST_F(LabelTest, AtlasLabelIsOneCellPerCharacter) {
+    LabelAtlas* l = LabelAtlas::create("2048", "digits.png", 4, 6, '0');
+    ASSERT_NE(l, nullptr);
+    EXPECT_EQ(l->getContentSize(), Size(16, 6));
+    l->setString("7");
+    EXPECT_EQ(l->getString(), "7");
+    EXPECT_EQ(l->getContentSize(), Size(4, 6));
+    EXPECT_EQ(l->getDumpText(), "7");
+}
+
+TEST_F(LabelTest, AtlasLabelRefusesBadCellsOrPicture) {
+    EXPECT_EQ(LabelAtlas::create("1", "digits.png", 0, 6, '0'), nullptr);
+    EXPECT_EQ(LabelAtlas::create("1", "gone.png", 4, 6, '0'), nullptr);
+}
+
+struct BMText {
+    const char* text;
+    float width, height;
+};
+
+class BMFontLayoutTest : public LabelTest, public ::testing::WithParamInterface<BMText> {};
+
+// font.fnt: 'A' advances 10 (8 wide), 'B' advances 12 (10 wide, offset 1), A-B kerning -2,
+// lines 20 high. Unknown characters take no room.
+TEST_P(BMFontLayoutTest, ContentSizeFollowsTheFont) {
+    LabelBMFont* l = LabelBMFont::create(GetParam().text, "font.fnt");
+    ASSERT_NE(l, nullptr);
+    EXPECT_FLOAT_EQ(l->getContentSize().width, GetParam().width);
+    EXPECT_FLOAT_EQ(l->getContentSize().height, GetParam().height);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, BMFontLayoutTest,
+                         ::testing::Values(BMText{"", 0, 0}, BMText{"A", 10, 20}, BMText{"AA", 20, 20},
+                                           BMText{"AB", 20, 20}, BMText{"BA", 22, 20}, BMText{"A?A", 20, 20},
+                                           BMText{"A\nAA", 20, 40}));
+
+TEST_F(LabelTest, BMFontRefusesMissingPagesAndJunk) {
+    EXPECT_EQ(LabelBMFont::create("A", "nopage.fnt"), nullptr);
+    EXPECT_EQ(LabelBMFont::create("A", "broken.fnt"), nullptr);
+    EXPECT_EQ(LabelBMFont::create("A", "nowhere.fnt"), nullptr);
+}
+
+TEST_F(LabelTest, TextLabelRendersAndGrowsWithItsText) {
+    FileUtils::getInstance()->setResourceRoot(ZEPHYX_TEST_RESOURCES);
+    FileUtils::getInstance()->setSearchPaths({"fonts"});
+    LabelTTF* l = LabelTTF::create("Hi", "DejaVuSans-Bold.ttf", 24);
+    ASSERT_NE(l, nullptr);
+    Size small = l->getContentSize();
+    EXPECT_GT(small.width, 10);
+    EXPECT_GT(small.height, 20);
+    l->setString("Hi there");
+    EXPECT_GT(l->getContentSize().width, small.width);
+    l->setString("");
+    EXPECT_EQ(l->getContentSize().width, 0);
+    LabelTTF* boxed = LabelTTF::create("a b c d e f g h i j k", "DejaVuSans-Bold", 24, Size(60, 0),
+                                       TextHAlignment::Center);
+    ASSERT_NE(boxed, nullptr);
+    EXPECT_EQ(boxed->getContentSize().width, 60);
+    EXPECT_GT(boxed->getContentSize().height, small.height * 2);   // wrapped onto several lines
+}
+
+TEST_F(LabelTest, TextLabelFallsBackToTheDefaultFont) {
+    FileUtils::getInstance()->setResourceRoot(ZEPHYX_TEST_RESOURCES);
+    FileUtils::getInstance()->setSearchPaths({"fonts"});
+    LabelTTF* l = LabelTTF::create("Hi", "NoSuchFont.ttf", 24);
+    ASSERT_NE(l, nullptr);
+    EXPECT_GT(l->getContentSize().width, 0);
+}
+
+}  // namespace
