@@ -1,0 +1,123 @@
+// Input delivery: tilt and back key reach only enabled layers of the running scene,
+// keyboard tilt ramps, background/foreground reach the application once each.
+#include <gtest/gtest.h>
+
+#include "engine/platform/Application.h"
+#include "engine/platform/Input.h"
+#include "engine/platform/Platform.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/Scene.h"
+
+using namespace engine;
+
+namespace {
+constexpr float kFrame = 1.0f / 60;
+
+class InputLayer : public Layer {
+public:
+    static InputLayer* make(bool accel, bool keypad) {
+        auto* l = new InputLayer();
+        l->init();
+        l->setAccelerometerEnabled(accel);
+        l->setKeypadEnabled(keypad);
+        l->autorelease();
+        return l;
+    }
+    void didAccelerate(const Acceleration& a) override { tilts.push_back(a.x); }
+    void keyBackClicked() override { ++backs; }
+    std::vector<double> tilts;
+    int backs = 0;
+};
+
+class InputTest : public ::testing::Test {
+protected:
+    void SetUp() override { Director::getInstance()->reset(); }
+    void TearDown() override { Director::getInstance()->reset(); }
+};
+
+TEST_F(InputTest, TiltAndBackGoOnlyToEnabledLayersOfTheRunningScene) {
+    Director* d = Director::getInstance();
+    Scene* below = Scene::create();
+    InputLayer* hidden = InputLayer::make(true, true);
+    below->addChild(hidden);
+    hidden->retain();
+    d->runWithScene(below);
+    d->drawScene(kFrame);
+    Scene* top = Scene::create();
+    InputLayer* both = InputLayer::make(true, true);
+    InputLayer* none = InputLayer::make(false, false);
+    top->addChild(both);
+    top->addChild(none);
+    d->pushScene(top);
+    d->drawScene(kFrame);
+
+    Input::getInstance()->injectTilt(0.5f);
+    Input::getInstance()->injectBackKey();
+    d->drawScene(kFrame);
+    EXPECT_EQ(both->tilts, (std::vector<double>{0.5}));
+    EXPECT_EQ(both->backs, 1);
+    EXPECT_TRUE(none->tilts.empty());
+    EXPECT_EQ(none->backs, 0);
+    EXPECT_TRUE(hidden->tilts.empty());
+    EXPECT_EQ(hidden->backs, 0);
+    d->reset();
+    hidden->release();
+}
+
+TEST_F(InputTest, HeldArrowKeyRampsTiltToFullOverAShortTime) {
+    Director* d = Director::getInstance();
+    Scene* s = Scene::create();
+    InputLayer* l = InputLayer::make(true, false);
+    s->addChild(l);
+    d->runWithScene(s);
+    d->drawScene(kFrame);
+    Input::getInstance()->setTiltKey(1, true);
+    for (int i = 0; i < 20; ++i) d->drawScene(kFrame);
+    ASSERT_GE(l->tilts.size(), 5u);
+    EXPECT_GT(l->tilts[0], 0.0);
+    EXPECT_LT(l->tilts[0], 0.5);   // not at once
+    EXPECT_DOUBLE_EQ(l->tilts.back(), 1.0);
+    size_t samples = l->tilts.size();
+    for (int i = 0; i < 5; ++i) d->drawScene(kFrame);
+    EXPECT_EQ(l->tilts.size(), samples);   // steady tilt sends nothing new
+    Input::getInstance()->setTiltKey(1, false);
+    for (int i = 0; i < 20; ++i) d->drawScene(kFrame);
+    EXPECT_DOUBLE_EQ(l->tilts.back(), 0.0);
+}
+
+class CountingApp : public Application {
+public:
+    bool applicationDidFinishLaunching() override { return true; }
+    void applicationDidEnterBackground() override {
+        ++background;
+        Director::getInstance()->stopAnimation();
+    }
+    void applicationWillEnterForeground() override {
+        ++foreground;
+        Director::getInstance()->startAnimation();
+    }
+    int background = 0, foreground = 0;
+};
+
+TEST_F(InputTest, BackgroundAndForegroundReachTheApplicationOnceEach) {
+    CountingApp app;
+    Input* in = Input::getInstance();
+    in->injectBackground();
+    in->injectBackground();   // focus lost and minimised both arrive
+    Platform::getInstance()->runFrame(kFrame);
+    EXPECT_EQ(app.background, 1);
+    EXPECT_TRUE(Platform::getInstance()->isInBackground());
+    unsigned long frames = Director::getInstance()->getTotalFrames();
+    Platform::getInstance()->runFrame(kFrame);
+    EXPECT_EQ(Director::getInstance()->getTotalFrames(), frames);   // frames stand still
+    in->injectForeground();
+    in->injectForeground();
+    Platform::getInstance()->runFrame(kFrame);
+    EXPECT_EQ(app.foreground, 1);
+    EXPECT_FALSE(Platform::getInstance()->isInBackground());
+    Platform::getInstance()->runFrame(kFrame);
+    EXPECT_EQ(Director::getInstance()->getTotalFrames(), frames + 1);
+}
+
+}  // namespace
