@@ -96,6 +96,35 @@ Platform::FrameHook demoShots(const std::string& outDir, std::vector<std::string
     };
 }
 
+// Without a script the headless game walks through its screens, taking screenshots.
+const char* const kWalkthrough =
+    "wait 0.5\n"
+    "screenshot 01_welcome\n"
+    "wait 3\n"
+    "screenshot 02_home\n"
+    "press onStartPressed\n"
+    "wait 1\n"
+    "screenshot 03_run_start\n"
+    "wait 3\n"
+    "screenshot 04_run_flight\n"
+    "tilt 0.6\n"
+    "wait 1.5\n"
+    "screenshot 05_run_steer_right\n"
+    "tilt -0.6\n"
+    "wait 1.5\n"
+    "screenshot 06_run_steer_left\n"
+    "tilt 0\n"
+    "back\n"
+    "wait 0.5\n"
+    "screenshot 07_pause\n"
+    "press onContinuePressed\n"
+    "wait 5\n"
+    "screenshot 08_run_later\n"
+    "wait 8\n"
+    "screenshot 09_run_end\n";
+
+bool usesShell(bool demo) { return ZEPHYX_HAS_SHELL && !demo; }
+
 std::unique_ptr<Application> makeApplication(bool demo) {
 #if ZEPHYX_HAS_SHELL
     if (!demo) return std::make_unique<AppShell>();
@@ -143,6 +172,10 @@ int main(int argc, char** argv) {
         runner.setOutputDir(opts.outDir.empty() ? "out" : opts.outDir);
         runner.loadFile(opts.script);   // errors are reported and the run stops at frame 0
         platform->setFrameHook([&runner](unsigned long frame) { return runner.onFrame(frame); });
+    } else if (opts.headless && usesShell(opts.demo)) {
+        runner.setOutputDir(opts.outDir.empty() ? "out/demo" : opts.outDir);
+        runner.loadText(kWalkthrough, "walkthrough");
+        platform->setFrameHook([&runner](unsigned long frame) { return runner.onFrame(frame); });
     } else if (opts.headless) {
         platform->setFrameHook(demoShots(opts.outDir.empty() ? "out/demo" : opts.outDir, &demoFiles));
     }
@@ -158,6 +191,8 @@ int main(int argc, char** argv) {
                     runner.getFailures().size() == 1 ? "" : "s");
         if (code == 0) code = runner.getExitCode();
     } else {
+        // A walkthrough step that finds nothing to press is reported above, not fatal.
+        for (const std::string& f : runner.getWrittenFiles()) demoFiles.push_back(f);
         for (const std::string& f : demoFiles) std::printf("screenshot: %s\n", f.c_str());
     }
     platform->close();
