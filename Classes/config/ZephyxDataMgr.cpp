@@ -154,7 +154,8 @@ int ZephyxDataMgr::saveData() {
     root->setObject(String::createWithFormat("%d", playerLevel_), "level");
 
     const std::string path = getSaveFilePath();
-    log("packDataDict %s", PropertyList::describe(root).c_str());
+    log("packDataDict");
+    log("%s", PropertyList::describe(root).c_str());
     log("fullPath %s", path.c_str());
     // Temporary file, fsync, rename, fsync of the folder: never a torn or empty save.
     if (!FileUtils::getInstance()->writeFileAtomically(path, PropertyList::serialize(root))) {
