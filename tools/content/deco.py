@@ -39,7 +39,7 @@ def telegraph_pole():
     body += ('<ellipse cx="96" cy="58" rx="11" ry="8" fill="%s" stroke="%s" stroke-width="2"/>'
              '<circle cx="104" cy="52" r="5" fill="%s" stroke="%s" stroke-width="2"/><path d="M108,52 l5,1 -5,2" fill="%s"/>'
              % (BLUE, INK, BLUE, INK, ORANGE))
-    return soft(make(W, h, body, rim=0), 0.92)
+    return soft(make(W, h, body, rim=0), 0.82)
 
 
 def branch(side_left=True, leaf=GREEN, blossom=None, bird=False, h=230, autumn=False):
@@ -68,7 +68,7 @@ def branch(side_left=True, leaf=GREEN, blossom=None, bird=False, h=230, autumn=F
                  '<circle cx="142" cy="60" r="8" fill="%s" stroke="%s" stroke-width="2.5"/><circle cx="145" cy="58" r="2" fill="%s"/>'
                  '<path d="M149,60 l7,2 -7,3 z" fill="%s"/><path d="M116,72 l-12,-6 4,10 z" fill="%s" stroke="%s" stroke-width="2"/>'
                  % (RED, INK, RED, INK, INK, ORANGE, RED_D, INK))
-    img = soft(make(W, h, body, rim=0), 0.95)
+    img = soft(make(W, h, body, rim=0), 0.85)
     return img if side_left else flip(img)
 
 

@@ -65,7 +65,7 @@ which are design units (content scale 1).
 - Save-star shop: `store_bg`, `panel_shop`, `title_savestar_shop`, `plate_coins`, `plate_savestars`,
   `cell_savestar`, `icon-savestar1/5/12.png` (top of the resolution folder, and in `savestar_icons`),
   `btn_buy`, `btn_return`.
-- Level finish: `panel_levelfinish`, `title_level_clear`, `btn_continue`.
+- Level finish: `panel_levelfinish`, `title_level_clear`, `ribbon_level`, `btn_continue`.
 
 ## Notes for scene files
 

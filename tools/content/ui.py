@@ -276,8 +276,8 @@ def build(hero_big=None):
     panel("panel_gameover", 440, 560, RED, purpose="game over: result panel")
     panel("panel_revive", 380, 330, GOLD_D, purpose="revive prompt: panel")
     panel("panel_levelfinish", 420, 420, GREEN, purpose="level finish: panel")
-    panel("panel_shop", 440, 620, "#ff7aa8", purpose="save-star shop: panel (list area below the band)")
-    panel("panel_store", 460, 600, BLUE, purpose="stores: panel behind the item rows")
+    panel("panel_shop", 440, 560, "#ff7aa8", purpose="save-star shop: panel (list area below the band)")
+    panel("panel_store", 440, 560, BLUE, purpose="stores: panel behind the item rows")
     title("title_pause", "PAUSED")
     title("title_settings", "SETTINGS", 40)
     title("title_confirm", "BUY IT?", 40)
@@ -298,6 +298,12 @@ def build(hero_big=None):
     plate("plate_savestars", 200, 52, "star", "shop/game over: save-star plate (label at x 56..190)")
     plate("plate_value", 180, 48, None, "plain value plate for any number")
     badge_newbest()
+    body = ('<path d="M6,20 L30,20 L22,38 L30,56 L6,56 Z M194,20 L170,20 L178,38 L170,56 L194,56 Z" fill="%s" '
+            'stroke="%s" stroke-width="4" stroke-linejoin="round"/>' % (GREEN_D, INK)
+            + '<rect x="22" y="8" width="156" height="44" rx="10" fill="%s" stroke="%s" stroke-width="4"/>' % (GREEN, INK)
+            + '<rect x="32" y="14" width="136" height="8" rx="4" fill="%s" opacity="0.4"/>' % WHITE)
+    save_png(make(200, 64, body, rim=2), "ui/ribbon_level.png", "ui",
+             "level finish: ribbon behind the new level number (label area x 30..170)")
     countdown_ring()
     level_bar()
     tabs()
