@@ -9,6 +9,7 @@
 #include "DemoApp.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/platform/FontRasterizer.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Renderer.h"
@@ -195,6 +196,8 @@ int main(int argc, char** argv) {
         for (const std::string& f : runner.getWrittenFiles()) demoFiles.push_back(f);
         for (const std::string& f : demoFiles) std::printf("screenshot: %s\n", f.c_str());
     }
+    // Cached fonts go before SDL does, so a leak check at exit sees a clean shutdown.
+    FontRasterizer::closeAll();
     platform->close();
     return code;
 }
