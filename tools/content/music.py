@@ -94,17 +94,18 @@ def melody(buf, kit, t0, notes, vol=0.16):
 
 THEME_A = [("E5", 1), ("G5", 1), ("C6", 1.5), ("G5", 0.5), ("A5", 1), ("G5", 1), ("E5", 2),
            ("F5", 1), ("A5", 1), ("C6", 1), ("A5", 1), ("G5", 3), (None, 1)]
-THEME_B = [("E5", 0.5), ("F5", 0.5), ("G5", 1), ("E5", 1), ("C5", 1), ("D5", 1), ("E5", 1), ("D5", 2),
-           ("F5", 1), ("E5", 1), ("D5", 1), ("B4", 1), ("C5", 3), (None, 1)]
-THEME_C = [("A5", 1), ("C6", 1), ("B5", 1), ("G5", 1), ("A5", 1.5), ("G5", 0.5), ("E5", 2),
-           ("F5", 1), ("G5", 1), ("A5", 1), ("B5", 1), ("C6", 2), ("G5", 1), (None, 1)]
+THEME_B = [("E5", 0.5), ("F5", 0.5), ("G5", 1), ("E5", 1), ("C5", 1), ("B4", 1), ("E5", 1), ("G5", 2),
+           ("F5", 1), ("E5", 1), ("D5", 1), ("C5", 1), ("B4", 3), (None, 1)]
+THEME_C = [("A5", 1), ("C6", 1), ("E6", 1), ("C6", 1), ("A5", 1.5), ("G5", 0.5), ("F5", 2),
+           ("F5", 1), ("A5", 1), ("D6", 1), ("C6", 1), ("B5", 2), ("D6", 1), (None, 1)]
 
 
 def opening():
     """12 s: a bell intro over the chords, then the band comes in with a drum fill."""
     kit = Kit()
     buf = Buffer(6 * BAR + 1.0)
-    prog = ["C", "Am", "F", "G", "C", "G"]
+    # ends on G so the loop, which starts on C, resolves it
+    prog = ["F", "G", "C", "Am", "F", "G"]
     harmony(buf, kit, 0.0, prog[:2], arp=True, pad=True, bass=False)
     harmony(buf, kit, 2 * BAR, prog[2:], arp=True, pad=True, bass=True)
     drums(buf, kit, 2 * BAR, 4, fill_last=True, sparse=False)
