@@ -127,6 +127,7 @@ void Scheduler::schedule(Callback fn, void* owner, const std::string& key, float
     t->fresh = updating_ > 0;
     t->waitingDelay = t->delay > 0;
     timers_.push_back(t);
+    needsSweep_ = true;
 }
 
 void Scheduler::unschedule(const std::string& key, const void* target) {
@@ -147,12 +148,14 @@ bool Scheduler::isScheduled(const std::string& key, const void* target) const {
 }
 
 void Scheduler::unscheduleAllForTarget(const void* target) {
+    bool found = false;
     for (UpdateEntry* e : updates_) {
-        if (e->owner == target) e->removed = true;
+        if (e->owner == target && !e->removed) e->removed = found = true;
     }
     for (Timer* t : timers_) {
-        if (t->target == target) t->removed = true;
+        if (t->target == target && !t->removed) t->removed = found = true;
     }
+    if (!found) return;   // the common case when a node dies: nothing to sweep
     needsSweep_ = true;
     if (!updating_) sweep();
 }
@@ -219,8 +222,10 @@ void Scheduler::update(float dt) {
         if (t->elapsed < 0) t->elapsed = 0;
         ++t->runs;
         bool last = t->repeat != kRepeatForever && t->runs > t->repeat;
-        if (last) t->removed = true;   // before the call: it may schedule the key again
-        needsSweep_ = needsSweep_ || last;
+        if (last) {
+            t->removed = true;   // before the call: it may schedule the key again
+            needsSweep_ = true;
+        }
         Callback fn = t->fn;           // the call may replace the timer's callback
         fn(passed);
     }
@@ -230,15 +235,9 @@ void Scheduler::update(float dt) {
 
 void Scheduler::sweep() {
     if (updating_) return;
-    bool resort = false;
-    for (UpdateEntry* e : updates_) {
-        if (e->fresh) {
-            e->fresh = false;
-        }
-        resort = true;
-    }
+    for (UpdateEntry* e : updates_) e->fresh = false;
     for (Timer* t : timers_) t->fresh = false;
-    if (!needsSweep_ && !resort) return;
+    if (!needsSweep_) return;   // set by every addition and removal
     updates_.erase(std::remove_if(updates_.begin(), updates_.end(),
                                   [](UpdateEntry* e) {
                                       if (!e->removed) return false;
