@@ -1,6 +1,7 @@
 #include "engine/ui/Menu.h"
 
 #include <algorithm>
+#include "engine/scene/Director.h"
 
 namespace engine {
 
@@ -24,7 +25,8 @@ bool Menu::initWithItems(const std::vector<MenuItem*>& items) {
     setTouchPriority(kDefaultHandlerPriority);
     setSwallowsTouches(true);
     setTouchEnabled(true);
-    setContentSize(Size());
+    // A menu covers the design area, so items can be placed in percentages of it.
+    setContentSize(Director::getInstance()->getWinSize());
     int z = 0;
     for (MenuItem* item : items)
         if (item) addChild(item, z++);

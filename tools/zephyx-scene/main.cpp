@@ -1,0 +1,69 @@
+// zephyx-scene: validates scene files and renders them headless.
+//   zephyx-scene check [--resources DIR] [--classes FILE] (--all | FILE...)
+//   zephyx-scene render FILE [--timeline NAME --at T] [--size WxH] -o out.png
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include "tools/zephyx-scene/SceneTool.h"
+
+namespace {
+
+int usage() {
+    std::fprintf(stderr,
+                 "usage: zephyx-scene check [--resources DIR] [--classes FILE] (--all | FILE...)\n"
+                 "       zephyx-scene render FILE [--timeline NAME --at T] [--size WxH] [--resources DIR] -o out.png\n");
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) return usage();
+    std::string command = argv[1];
+    scenetool::Options o;
+    o.resources = ZEPHYX_SOURCE_RESOURCES;
+    o.classesFile = ZEPHYX_GAME_CLASSES;
+    for (int i = 2; i < argc; ++i) {
+        std::string a = argv[i];
+        auto value = [&](std::string* out) {
+            if (i + 1 >= argc) return false;
+            *out = argv[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--resources") {
+            if (!value(&o.resources)) return usage();
+        } else if (a == "--classes") {
+            if (!value(&o.classesFile)) return usage();
+        } else if (a == "--all") {
+            o.all = true;
+        } else if (a == "--timeline") {
+            if (!value(&o.timeline)) return usage();
+        } else if (a == "--at") {
+            if (!value(&v)) return usage();
+            char* end = nullptr;
+            o.at = std::strtof(v.c_str(), &end);
+            if (*end != '\0' || o.at < 0) return usage();
+        } else if (a == "--size") {
+            if (!value(&v) || std::sscanf(v.c_str(), "%dx%d", &o.width, &o.height) != 2 || o.width <= 0 ||
+                o.height <= 0 || o.width > 8192 || o.height > 8192)
+                return usage();
+        } else if (a == "-o") {
+            if (!value(&o.out)) return usage();
+        } else if (!a.empty() && a[0] == '-') {
+            return usage();
+        } else {
+            o.files.push_back(a);
+        }
+    }
+    if (command == "check") {
+        if (!o.all && o.files.empty()) return usage();
+        return scenetool::check(o);
+    }
+    if (command == "render") {
+        if (o.files.size() != 1 || o.out.empty()) return usage();
+        return scenetool::render(o);
+    }
+    return usage();
+}
