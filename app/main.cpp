@@ -124,6 +124,24 @@ const char* const kWalkthrough =
     "wait 8\n"
     "screenshot 09_run_end\n";
 
+// The platform loop stops as soon as the game ends; a script gets to run its remaining
+// lines after that (checking that the game ended, for one), so it drives frames itself.
+int runScripted(Application& app, ScriptRunner& runner, long maxFrames) {
+    Director* director = Director::getInstance();
+    Platform* platform = Platform::getInstance();
+    if (!app.applicationDidFinishLaunching()) {
+        logError("Application: launching failed");
+        return 1;
+    }
+    while (runner.onFrame(director->getTotalFrames())) {
+        if (director->isEnding()) continue;   // the runner finishes without waiting now
+        if (maxFrames >= 0 && director->getTotalFrames() >= static_cast<unsigned long>(maxFrames)) break;
+        platform->runFrame(static_cast<float>(director->getAnimationInterval()));
+    }
+    director->reset();
+    return 0;
+}
+
 bool usesShell(bool demo) { return ZEPHYX_HAS_SHELL && !demo; }
 
 std::unique_ptr<Application> makeApplication(bool demo) {
@@ -172,7 +190,6 @@ int main(int argc, char** argv) {
     if (scripted) {
         runner.setOutputDir(opts.outDir.empty() ? "out" : opts.outDir);
         runner.loadFile(opts.script);   // errors are reported and the run stops at frame 0
-        platform->setFrameHook([&runner](unsigned long frame) { return runner.onFrame(frame); });
     } else if (opts.headless && usesShell(opts.demo)) {
         runner.setOutputDir(opts.outDir.empty() ? "out/demo" : opts.outDir);
         runner.loadText(kWalkthrough, "walkthrough");
@@ -182,10 +199,14 @@ int main(int argc, char** argv) {
     }
 
     std::unique_ptr<Application> app = makeApplication(opts.demo);
-    int code = app->run();
+    int code = scripted ? runScripted(*app, runner, opts.frames) : app->run();
     platform->setFrameHook(nullptr);
 
     if (scripted) {
+        if (!runner.isFinished()) {
+            std::printf("script %s stopped before line %d\n", opts.script.c_str(), runner.getPendingLine());
+            if (code == 0 && opts.frames < 0) code = 1;   // lines that never ran checked nothing
+        }
         for (const std::string& f : runner.getWrittenFiles()) std::printf("wrote %s\n", f.c_str());
         std::printf("script %s: %s (%zu failure%s)\n", opts.script.c_str(),
                     runner.getExitCode() == 0 ? "ok" : "FAILED", runner.getFailures().size(),

@@ -77,6 +77,11 @@ bool ScriptRunner::loadText(const std::string& text, const std::string& sourceNa
     return ok;
 }
 
+int ScriptRunner::getPendingLine() const {
+    if (framesToWait_ > 0 && pc_ > 0) return commands_[pc_ - 1].line;
+    return pc_ < commands_.size() ? commands_[pc_].line : 0;
+}
+
 void ScriptRunner::setOutputDir(const std::string& dir) { outDir_ = dir.empty() ? "." : dir; }
 
 void ScriptRunner::fail(int line, const std::string& message) {
@@ -116,16 +121,21 @@ bool ScriptRunner::onFrame(unsigned long frame) {
             return false;
         }
     }
-    if (tiltHeld_) Input::getInstance()->injectTilt(tilt_);
+    // Once the game has ended no frame will come: waits are over at once, and the lines
+    // after them (an expectation that the game ended, say) still run.
+    const bool ending = Director::getInstance()->isEnding();
+    if (ending) framesToWait_ = 0;
+    if (tiltHeld_ && !ending) Input::getInstance()->injectTilt(tilt_);
     if (framesToWait_ > 0) {
         --framesToWait_;
         return true;
     }
     while (pc_ < commands_.size()) {
         Outcome o = execute(commands_[pc_++]);
-        if (o == Outcome::Wait) return true;
+        if (o == Outcome::Wait && !Director::getInstance()->isEnding()) return true;
         if (o == Outcome::Stop) break;
     }
+    framesToWait_ = 0;
     finished_ = true;
     return false;
 }
@@ -213,6 +223,7 @@ ScriptRunner::Outcome ScriptRunner::execute(const ScriptCommand& cmd) {
         Director::getInstance()->end();
         return Outcome::Stop;
     }
+
     std::string error;
     bool found = false;
     bool ok = runRegistered(cmd, &found, &error);

@@ -37,6 +37,8 @@ public:
     bool onFrame(unsigned long frame);
 
     bool isFinished() const { return finished_; }
+    // The line about to run, or 0 once every line has run (for "stopped early" reports).
+    int getPendingLine() const;
     const std::vector<ScriptError>& getFailures() const { return failures_; }
     int getExitCode() const { return failures_.empty() ? 0 : 1; }
     // Files written by screenshot and dump, in order.

@@ -168,6 +168,20 @@ TEST_F(ScriptRunnerTest, UnknownCommandsOrSyntaxErrorsStopBeforeAnythingRuns) {
     }
 }
 
+TEST_F(ScriptRunnerTest, LinesAfterTheGameEndedStillRunWithoutWaiting) {
+    ScriptRunner::registerCommand("end", [](const std::vector<std::string>&, std::string*) {
+        Director::getInstance()->end();
+        return true;
+    });
+    ScriptRunner r;
+    int frames = runScript(r, "frames 2\nend\nframes 100\nexpect tag 5\nexpect tag 3\n");
+    ScriptRunner::unregisterCommand("end");
+    EXPECT_EQ(frames, 2);
+    EXPECT_TRUE(r.isFinished());
+    ASSERT_EQ(r.getFailures().size(), 1u);   // the checks after the end did run
+    EXPECT_EQ(r.getFailures()[0].line, 5);
+}
+
 TEST_F(ScriptRunnerTest, DumpWritesTheTreeAsJson) {
     auto dir = std::filesystem::temp_directory_path() / ("zephyx_dump_" + std::to_string(::getpid()));
     ScriptRunner r;
