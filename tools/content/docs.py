@@ -71,7 +71,7 @@ which are design units (content scale 1).
 
 - Hero frames are 80 x 100 with the body centred at x 40 and the feet near y 96. Frames
   with a prop are taller, with the same 80 x 100 hero box inside: `hero_ballon*.png`
-  90 x 170 (box at 5,70), `hero_umbrella.png` 100 x 150 (box at 10,50), `hero_jet.png`
+  90 x 170 (box at 5,70), `hero_umbrella.png` 110 x 150 (box at 23,50), `hero_jet.png`
   80 x 130 (box at 0,0). Anchor those so the box lines up with the plain frames.
   Suggested timelines: idle = idle_1/idle_2, run = run_1/run_2, steer / steer_flip,
   boost, jump, fall (apex = hero_apex.png), tumble, ballon, ballon_back, documents,

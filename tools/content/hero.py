@@ -177,25 +177,28 @@ def balloon(cx, cy, r, wrinkled=False):
 def composite_frames():
     """Frames with a prop (balloon, umbrella, jet pack): a taller box, the hero at its bottom."""
     out = {}
-    # balloon float: 90 x 170, hero box at (5, 70)
+    # balloon float: 90 x 170, hero box at (5, 70); the string ends in the raised hand
+    hand = (5 + 23.6, 70 + 33.7)
     for name, wr in (("ballon", False), ("ballon_back", True)):
         r = 26 if not wr else 17
-        b = balloon(45, 36 if not wr else 50, r, wr)
+        cy = 36 if not wr else 50
+        b = balloon(32, cy, r, wr)
         body = hero(dict(arm_l=(-165, 0), arm_r=(30, 10), leg_l=(-10, 10), leg_r=(14, 20), tie=20,
                          mood="happy" if not wr else "wow", mouth="open" if not wr else "o"))
-        out[name] = (90, 170, b + '<path d="M45,%s L%s,%s" stroke="%s" stroke-width="2"/>' % (
-            36 + r * 1.15 + 28 if not wr else 50 + r * 1.15 + 28, 5 + 34, 70 + 24, INK)
-            + '<g transform="translate(5,70)">%s</g>' % body)
-    # umbrella fall: 100 x 150, hero box at (10, 50)
-    uw, uh, ub = F.umbrella(96, 80)
+        string = '<path d="M32,%s Q%s,%s %s,%s" fill="none" stroke="%s" stroke-width="2"/>' % (
+            cy + r * 1.15 + 4, 24, (cy + r * 1.15 + hand[1]) / 2, hand[0], hand[1] - 3, INK)
+        # the string runs in front of the hair, into the fist
+        out[name] = (90, 170, b + '<g transform="translate(5,70)">%s</g>' % body + string)
+    # umbrella fall: 110 x 150, hero box at (23, 50); the shaft ends in the raised hand
+    uw, uh, ub = F.umbrella(96, 92)
     body = hero(dict(arm_l=(-175, 0), arm_r=(40, 20), leg_l=(-12, 8), leg_r=(12, -8), tie=40, mood="happy", mouth="smile"))
-    out["umbrella"] = (100, 150, '<g transform="translate(2,0)">%s</g>' % ub + '<g transform="translate(10,50)">%s</g>' % body)
+    out["umbrella"] = (110, 150, '<g transform="translate(2,-4)">%s</g>' % ub + '<g transform="translate(23,50)">%s</g>' % body)
     # jet launch: 80 x 130, flames below the hero box
     jet = ('<rect x="18" y="44" width="14" height="30" rx="6" fill="%s" stroke="%s" stroke-width="2.5"/>'
            '<rect x="48" y="44" width="14" height="30" rx="6" fill="%s" stroke="%s" stroke-width="2.5"/>' % (RED, INK, RED, INK))
     flames = ('<path d="M18,74 Q25,118 32,74 Z M48,74 Q55,118 62,74 Z" fill="%s" stroke="%s" stroke-width="2"/>'
               '<path d="M21,74 Q25,98 29,74 Z M51,74 Q55,98 59,74 Z" fill="%s"/>' % (ORANGE, INK, GOLD_L))
-    body = hero(dict(arm_l=(-170, 0), arm_r=(20, 0), fist_l=True, leg_l=(-3, 0), leg_r=(4, 10), tie=8, hair_blow=4,
+    body = hero(dict(arm_l=(-152, -18), arm_r=(20, 0), fist_l=True, leg_l=(-3, 0), leg_r=(4, 10), tie=8, hair_blow=4,
                      mouth="open", behind=jet + flames))
     out["jet"] = (80, 130, body)
     return out
@@ -217,7 +220,7 @@ def build():
         "documents": "falling with documents stuck on", "docujump": "jumping with documents",
         "ballon": "gold-can balloon float (90 x 170, hero box at 5,70)",
         "ballon_back": "balloon going down (90 x 170, hero box at 5,70)",
-        "umbrella": "umbrella fall (100 x 150, hero box at 10,50)", "jet": "jet launch (80 x 130, hero box at 0,0)",
+        "umbrella": "umbrella fall (110 x 150, hero box at 23,50)", "jet": "jet launch (80 x 130, hero box at 0,0)",
     }
     for fname, img in frames.items():
         key = fname[5:-4]
