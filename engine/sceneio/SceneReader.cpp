@@ -259,9 +259,9 @@ Node* DocumentBuilder::readNode(const pugi::xml_node& el, Node* parent, Node** r
     bool embedded = dynamic_cast<FileLoader*>(loader) != nullptr;
 
     // Class properties first (a picture sets the size), then the common ones over them.
-    for (const auto& kv : std::map<std::string, std::string>(impl_->attributes)) {
+    const std::map<std::string, std::string> attributes = impl_->attributes;
+    for (const auto& kv : attributes) {
         if (isCommonAttribute(kv.first)) continue;
-        select(el);
         PropertyResult r = loader->applyProperty(node, kv.first, kv.second, reader_);
         if (r == PropertyResult::Invalid) return nullptr;
         if (r == PropertyResult::Unknown)
