@@ -69,6 +69,10 @@ which are design units (content scale 1).
 
 ## Notes for scene files
 
+- Panels (`ui/panel_*.png`) have their coloured title band in the top 74 px: centre the
+  `ui/title_*.png` picture about 42 px below the panel's top edge; the cream area below
+  starts 82 px down and keeps 20 px margins.
+
 - Hero frames are 80 x 100 with the body centred at x 40 and the feet near y 96. Frames
   with a prop are taller, with the same 80 x 100 hero box inside: `hero_ballon*.png`
   90 x 170 (box at 5,70), `hero_umbrella.png` 110 x 150 (box at 23,50), `hero_jet.png`
