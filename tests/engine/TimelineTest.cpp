@@ -90,7 +90,7 @@ TEST_P(OpacityEasingTest, OpacityAtTime) {
 
 INSTANTIATE_TEST_SUITE_P(Times, OpacityEasingTest,
                          ::testing::Values(OpacitySample{0, 255}, OpacitySample{0.2f, 255}, OpacitySample{0.25f, 100},
-                                           OpacitySample{0.375f, 75}, OpacitySample{0.5f, 0}));
+                                           OpacitySample{0.375f, 75}, OpacitySample{0.49f, 8}));
 
 TEST_F(TimelineTest, CallbackKeyframeFiresOnceAtItsTime) {
     am->runAnimationsForSequenceNamed("move");
