@@ -1,0 +1,41 @@
+#include "world/items/CoinNode.h"
+
+#include "world/items/ItemPickUp.h"
+
+using namespace engine;
+
+CoinNode* CoinNode::create() { return createAutoreleased(new CoinNode(), &CoinNode::init); }
+
+bool CoinNode::init() {
+    if (!ItemObject::init()) return false;
+    setGameObjectType(kGameObjectCoin);
+    return true;
+}
+
+void CoinNode::handleCollisionWith(GameObject* other, void* data) {
+    (void)other;
+    ItemPickUp::standardReaction(this, data, isRedEnvelope(), true);
+}
+
+void CoinNode::playPickUpSound() {
+    ItemPickUp::playEffect(isRedEnvelope() ? "hongbao.mp3" : "CoinPickUp.mp3");
+}
+
+bool CoinNode::isCanBeEsort() { return coinType_ == 1 || coinType_ == 2 || coinType_ == 4; }
+
+bool CoinNode::onAssignMember(Ref* target, const std::string& memberName, Node* node) {
+    (void)target; (void)memberName; (void)node;
+    return false;
+}
+
+bool CoinNode::onAssignCustomProperty(Ref* target, const std::string& name, const PropertyValue& value) {
+    if (target != this || name != "coinType") return false;
+    coinType_ = value.asInt();
+    return true;
+}
+
+CoinNodeLoader* CoinNodeLoader::loader() {
+    CoinNodeLoader* l = new CoinNodeLoader();
+    l->autorelease();
+    return l;
+}

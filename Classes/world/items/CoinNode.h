@@ -1,0 +1,38 @@
+#pragma once
+// Coins and red envelopes. The scene file's custom property "coinType" says which:
+// 3 is a red envelope (never attracted); 1, 2 and 4 are coins. Their worth is the hero's
+// business.
+#include <string>
+#include "engine/sceneio/CustomPropertyAssigner.h"
+#include "engine/sceneio/MemberAssigner.h"
+#include "engine/sceneio/NodeLoader.h"
+#include "world/GameObj.h"
+
+class CoinNode : public ItemObject, public engine::MemberAssigner, public engine::CustomPropertyAssigner {
+public:
+    static CoinNode* create();
+    bool init() override;
+    const char* getClassName() const override { return "CoinNode"; }
+    void handleCollisionWith(GameObject* other, void* data) override;
+    void playPickUpSound() override;
+    bool isCanBeEsort() override;
+
+    virtual int getCoinType() const { return coinType_; }
+    virtual void setCoinType(int type) { coinType_ = type; }
+    bool isRedEnvelope() const { return coinType_ == kRedEnvelope; }
+
+    bool onAssignMember(engine::Ref* target, const std::string& memberName, engine::Node* node) override;
+    bool onAssignCustomProperty(engine::Ref* target, const std::string& name,
+                                const engine::PropertyValue& value) override;
+
+    static constexpr int kRedEnvelope = 3;
+
+private:
+    CoinNode() = default;
+    int coinType_ = 0;
+};
+
+class CoinNodeLoader : public engine::NodeLoaderFor<CoinNode> {
+public:
+    static CoinNodeLoader* loader();
+};

@@ -1,0 +1,22 @@
+#pragma once
+// The female boss: knocks a rising hero down, throws a falling one up.
+#include <string>
+#include "world/GameObj.h"
+#include "engine/sceneio/NodeLoader.h"
+
+class FemaleBoss : public ItemObject {
+public:
+    static FemaleBoss* create();
+    bool init() override;
+    const char* getClassName() const override { return "FemaleBoss"; }
+    void handleCollisionWith(GameObject* other, void* data) override;
+    void playPickUpSound() override;
+
+private:
+    FemaleBoss() = default;
+};
+
+class FemaleBossLoader : public engine::NodeLoaderFor<FemaleBoss> {
+public:
+    static FemaleBossLoader* loader();
+};

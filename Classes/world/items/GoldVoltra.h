@@ -1,0 +1,22 @@
+#pragma once
+// The gold energy-drink can: lifts the hero under a balloon.
+#include <string>
+#include "world/GameObj.h"
+#include "engine/sceneio/NodeLoader.h"
+
+class GoldVoltra : public ItemObject {
+public:
+    static GoldVoltra* create();
+    bool init() override;
+    const char* getClassName() const override { return "GoldVoltra"; }
+    void handleCollisionWith(GameObject* other, void* data) override;
+    void playPickUpSound() override;
+
+private:
+    GoldVoltra() = default;
+};
+
+class GoldVoltraLoader : public engine::NodeLoaderFor<GoldVoltra> {
+public:
+    static GoldVoltraLoader* loader();
+};

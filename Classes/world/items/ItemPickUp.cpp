@@ -1,0 +1,46 @@
+#include "world/items/ItemPickUp.h"
+
+#include "config/SysCfgManager.h"
+#include "engine/base/Log.h"
+#include "engine/platform/Audio.h"
+#include "world/GameObj.h"
+#if __has_include("world/ForeGroupLayer.h")
+#include "world/ForeGroupLayer.h"
+#define ZEPHYX_HAS_SEGMENTS 1
+#endif
+
+using namespace engine;
+
+bool ItemPickUp::standardReaction(ItemObject* item, void* segment, bool redSparkle, bool checkMusic) {
+    if (!item || item->getAlreadyCollised()) return false;
+    item->setAlreadyCollised(true);
+    item->setVisible(false);
+    addSparkle(item, segment, redSparkle);
+    playItemSound(item, checkMusic);
+    return true;
+}
+
+void ItemPickUp::addSparkle(ItemObject* item, void* segment, bool red) {
+    if (!item || !segment) {
+        log("ItemPickUp::addSparkle: no segment for a %s, no sparkle", item ? item->getClassName() : "null item");
+        return;
+    }
+#ifdef ZEPHYX_HAS_SEGMENTS
+    // The collision pass hands the segment that holds the item as its data.
+    ForeGroupLayer* layer = static_cast<ForeGroupLayer*>(segment);
+    if (red) layer->addRedDisappearSprite(item);
+    else layer->addItemDisappearSprite(item);
+#else
+    (void)red;
+#endif
+}
+
+void ItemPickUp::playItemSound(ItemObject* item, bool checkMusic) {
+    if (!item) return;
+    if (checkMusic && !isMusicOn()) return;
+    item->playPickUpSound();
+}
+
+void ItemPickUp::playEffect(const std::string& file) { Audio::getInstance()->playEffect(file); }
+
+bool ItemPickUp::isMusicOn() { return SysCfgManager::create()->isCfgOn("music"); }

@@ -1,0 +1,26 @@
+#include "world/items/MaleBoss.h"
+
+#include "world/items/ItemPickUp.h"
+
+using namespace engine;
+
+MaleBoss* MaleBoss::create() { return createAutoreleased(new MaleBoss(), &MaleBoss::init); }
+
+bool MaleBoss::init() {
+    if (!ItemObject::init()) return false;
+    setGameObjectType(kGameObjectMaleBoss);
+    return true;
+}
+
+void MaleBoss::handleCollisionWith(GameObject* other, void* data) {
+    (void)other;
+    ItemPickUp::standardReaction(this, data, false, true);
+}
+
+void MaleBoss::playPickUpSound() { ItemPickUp::playEffect("boss.mp3"); }
+
+MaleBossLoader* MaleBossLoader::loader() {
+    MaleBossLoader* l = new MaleBossLoader();
+    l->autorelease();
+    return l;
+}

@@ -1,0 +1,22 @@
+#pragma once
+// The male boss: knocks a rising hero down, throws a falling one up.
+#include <string>
+#include "world/GameObj.h"
+#include "engine/sceneio/NodeLoader.h"
+
+class MaleBoss : public ItemObject {
+public:
+    static MaleBoss* create();
+    bool init() override;
+    const char* getClassName() const override { return "MaleBoss"; }
+    void handleCollisionWith(GameObject* other, void* data) override;
+    void playPickUpSound() override;
+
+private:
+    MaleBoss() = default;
+};
+
+class MaleBossLoader : public engine::NodeLoaderFor<MaleBoss> {
+public:
+    static MaleBossLoader* loader();
+};

@@ -1,0 +1,22 @@
+#pragma once
+// The umbrella: a slow fall for a while (or it clears the documents).
+#include <string>
+#include "world/GameObj.h"
+#include "engine/sceneio/NodeLoader.h"
+
+class Umbrella : public ItemObject {
+public:
+    static Umbrella* create();
+    bool init() override;
+    const char* getClassName() const override { return "Umbrella"; }
+    void handleCollisionWith(GameObject* other, void* data) override;
+    void playPickUpSound() override;
+
+private:
+    Umbrella() = default;
+};
+
+class UmbrellaLoader : public engine::NodeLoaderFor<Umbrella> {
+public:
+    static UmbrellaLoader* loader();
+};

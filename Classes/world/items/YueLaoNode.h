@@ -1,0 +1,29 @@
+#pragma once
+// YueLao: coins are drawn to the hero for a while.
+#include <string>
+#include "world/GameObj.h"
+#include "engine/sceneio/NodeLoader.h"
+#include "engine/sceneio/CustomPropertyAssigner.h"
+#include "engine/sceneio/MemberAssigner.h"
+
+class YueLaoNode : public ItemObject, public engine::MemberAssigner, public engine::CustomPropertyAssigner {
+public:
+    static YueLaoNode* create();
+    bool init() override;
+    const char* getClassName() const override { return "YueLaoNode"; }
+    void handleCollisionWith(GameObject* other, void* data) override;
+    void playPickUpSound() override;
+
+    // The item takes part in the file's binding but reads nothing.
+    bool onAssignMember(engine::Ref* target, const std::string& memberName, engine::Node* node) override;
+    bool onAssignCustomProperty(engine::Ref* target, const std::string& name,
+                                const engine::PropertyValue& value) override;
+
+private:
+    YueLaoNode() = default;
+};
+
+class YueLaoNodeLoader : public engine::NodeLoaderFor<YueLaoNode> {
+public:
+    static YueLaoNodeLoader* loader();
+};
