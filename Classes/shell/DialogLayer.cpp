@@ -15,11 +15,33 @@ bool DialogLayer::init() {
     if (!ColorLayer::initWithColor(Color4B(0, 0, 0, kBackdropOpacity), win.width, win.height)) {
         return false;
     }
+    // Opacity cascades down the tree: keep the node opaque and the backdrop's alpha apart.
+    backdropOpacity_ = getOpacity();
+    opacity_ = 255;
     onInitDialog();
     setTouchPriority(kDialogTouchPriority);
     setSwallowsTouches(true);
     setTouchEnabled(true);
     return true;
+}
+
+void DialogLayer::draw(Renderer& renderer, const AffineTransform& nodeToWorld, uint8_t opacity) {
+    ColorLayer::draw(renderer, nodeToWorld, static_cast<uint8_t>(opacity * backdropOpacity_ / 255));
+}
+
+float DialogLayer::ancestorsScale() const {
+    float scale = 1;
+    for (const Node* p = getParent(); p; p = p->getParent()) scale *= p->getScale();
+    return scale;
+}
+
+void DialogLayer::onEnter() {
+    // A dialog is adapted to the screen when loaded, and its owner's layer usually is too:
+    // undo the owner's share so the dialog is not shrunk twice.
+    if (adaptedScale_ < 0) adaptedScale_ = getScale();
+    const float above = ancestorsScale();
+    setScale(above > 0 ? adaptedScale_ / above : adaptedScale_);
+    ColorLayer::onEnter();
 }
 
 void DialogLayer::pushMenu(Menu* menu, MenuItem* item) {

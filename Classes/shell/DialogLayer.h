@@ -36,6 +36,13 @@ public:
     bool hasCloseButton() const;
     size_t getMenuCount() const { return menus_.size(); }
 
+    // The dialog's opacity is its backdrop's alone: its panel and buttons stay opaque.
+    void setOpacity(uint8_t opacity) override { backdropOpacity_ = opacity; }
+    uint8_t getBackdropOpacity() const { return backdropOpacity_; }
+    void draw(engine::Renderer& renderer, const engine::AffineTransform& nodeToWorld,
+              uint8_t opacity) override;
+    void onEnter() override;
+
     bool onTouchBegan(engine::Touch* touch) override;
     void onTouchMoved(engine::Touch* touch) override;
     void onTouchEnded(engine::Touch* touch) override;
@@ -49,6 +56,10 @@ private:
     template <typename Fn>
     void forClaimingMenus(Fn fn);
 
+    float ancestorsScale() const;
+
+    uint8_t backdropOpacity_ = kBackdropOpacity;
+    float adaptedScale_ = -1;                        // our scale before the first show
     SEL_CallFuncN callbackFunc_ = nullptr;
     engine::Ref* callbackTarget_ = nullptr;          // not owned
     std::map<engine::Menu*, bool> menus_;            // not owned: they are our descendants

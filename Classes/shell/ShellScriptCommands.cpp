@@ -6,7 +6,11 @@
 #include "engine/platform/Audio.h"
 #include "engine/platform/UserDefault.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
 #include "engine/testing/ScriptRunner.h"
+#include "shell/BuyConfirmDlgLoader.h"
+#include "shell/BuyFaildLackCoinDlgLoader.h"
+#include "shell/BuySuccDialogLoader.h"
 
 #if __has_include("config/SysCfgManager.h")
 #include "config/SysCfg.h"
@@ -101,9 +105,42 @@ bool expectEnding(const Args& args, std::string* error) {
     *error = "the game is still running";
     return false;
 }
+// Shows a purchase dialog over the running screen the way the save-star shop does: at the
+// window's centre, as a child of the screen's layer.
+bool showDialog(const Args& args, std::string* error) {
+    if (!wantArgs(args, 2, "show dialog confirm|lack|succ", error) || args[0] != "dialog") {
+        *error = "usage: show dialog confirm|lack|succ";
+        return false;
+    }
+    DialogLayer* dialog = nullptr;
+    if (args[1] == "confirm") dialog = BuyConfirmDlgLoader::load();
+    else if (args[1] == "lack") dialog = BuyFaildLackCoinDlgLoader::load();
+    else if (args[1] == "succ") dialog = BuySuccDialogLoader::load();
+    else {
+        *error = "unknown dialog '" + args[1] + "'";
+        return false;
+    }
+    Scene* scene = Director::getInstance()->getRunningScene();
+    if (!dialog || !scene || scene->getChildren().empty()) {
+        *error = "the dialog could not be shown";
+        return false;
+    }
+    // One dialog at a time, as in the game: a dialog shown before is taken away.
+    Node* screen = scene->getChildren().front();
+    std::vector<Node*> shown;
+    for (Node* child : screen->getChildren()) {
+        if (dynamic_cast<DialogLayer*>(child)) shown.push_back(child);
+    }
+    for (Node* old : shown) old->removeFromParent(true);
+    const Size win = Director::getInstance()->getWinSize();
+    dialog->setPosition(win.width / 2, win.height / 2);
+    screen->addChild(dialog);
+    return true;
+}
 }  // namespace
 
 void ShellScriptCommands::registerAll() {
+    ScriptRunner::registerCommand("show", showDialog);
     ScriptRunner::registerCommand("expect music", expectMusic);
     ScriptRunner::registerCommand("audio", audioClear);
     ScriptRunner::registerCommand("expect effects", expectEffects);

@@ -5,6 +5,15 @@ screenshot 1_welcome
 wait 2
 expect scene HomeScene
 screenshot 2_home
+show dialog confirm
+frames 2
+screenshot 2a_dialog_confirm
+show dialog lack
+frames 2
+screenshot 2b_dialog_lack_coin
+show dialog succ
+frames 2
+screenshot 2c_dialog_success
 press onSysSetPressed
 frames 3
 screenshot 3_settings_from_home

@@ -113,9 +113,11 @@ TEST_F(DialogTest, ConfirmOkAndCancelReportTheirTagsAndClose) {
 }
 
 TEST_F(DialogTest, OneButtonDialogsCloseWithTagZero) {
-    for (DialogLayer* loaded : {static_cast<DialogLayer*>(BuyFaildLackCoinDlgLoader::load()),
-                                static_cast<DialogLayer*>(BuySuccDialogLoader::load())}) {
-        RefPtr<DialogLayer> dialog = show(loaded);
+    // Held from the start: the frames of the first case drain the autorelease pool.
+    const std::vector<RefPtr<DialogLayer>> dialogs = {BuyFaildLackCoinDlgLoader::load(),
+                                                      BuySuccDialogLoader::load()};
+    for (const RefPtr<DialogLayer>& loaded : dialogs) {
+        RefPtr<DialogLayer> dialog = show(loaded.get());
         ASSERT_TRUE(dialog);
         owner_->pressedTags.clear();
         tap(kSingleOkButton);
@@ -170,6 +172,19 @@ TEST_F(DialogTest, HandlerThatRemovesTheOwnerIsSafe) {
     EXPECT_EQ(owner_->getParent(), nullptr);
 }
 
+TEST_F(DialogTest, AnAdaptedOwnerDoesNotShrinkTheDialogTwice) {
+    owner_->setScale(0.75f);   // the owner's screen was adapted to a wider screen
+    RefPtr<BuyConfirmDlg> dialog = show(BuyConfirmDlgLoader::load());
+    ASSERT_TRUE(dialog);
+    EXPECT_FLOAT_EQ(dialog->getScale() * owner_->getScale(), 1.0f);
+    // shown again (its screen covered and uncovered): still not compounded
+    dialog->onExit();
+    dialog->onEnter();
+    EXPECT_FLOAT_EQ(dialog->getScale() * owner_->getScale(), 1.0f);
+    tap(kOkButton);
+    EXPECT_EQ(owner_->pressedTags, std::vector<int>{0});
+}
+
 TEST_F(DialogTest, RegisteringAMenuTwiceKeepsOneEntry) {
     RefPtr<BuySuccDialog> dialog = BuySuccDialog::create();
     ASSERT_TRUE(dialog);
@@ -199,7 +214,8 @@ TEST_F(DialogTest, DialogWithoutButtonsLetsTouchesThrough) {
 TEST_F(DialogTest, BackdropIsTransparentAndClaimsAheadOfMenus) {
     RefPtr<BuyConfirmDlg> dialog = BuyConfirmDlg::create();
     ASSERT_TRUE(dialog);
-    EXPECT_EQ(dialog->getOpacity(), 0);
+    EXPECT_EQ(dialog->getBackdropOpacity(), 0);
+    EXPECT_EQ(dialog->getOpacity(), 255) << "the panel and buttons stay visible";
     EXPECT_EQ(dialog->getTouchPriority(), -129);
     EXPECT_TRUE(dialog->isSwallowsTouches());
     EXPECT_TRUE(dialog->isTouchEnabled());
