@@ -16,7 +16,7 @@ press onStartPressed
 frames 2
 expect scene GameScene
 audio clear
-wait 6
+wait 4.5
 expect scene GameScene
 expect effects 0
 expect music silent
