@@ -15,6 +15,11 @@
 #include "shell/PauseScene.h"
 #if __has_include("hud/ControlLayer.h")
 #include "hud/ControlLayer.h"
+#include "hud/ControlLayerLoader.h"
+#include "hud/DeathNode.h"
+#include "hud/DeathNodeLoader.h"
+#include "shell/GameOverScene.h"
+#include "shell/HomeScene.h"
 #define ZEPHYX_HAS_HUD 1
 #endif
 #if __has_include("world/ForeGroupLayer.h")
@@ -27,7 +32,6 @@ using namespace engine;
 namespace {
 constexpr int kHeroZ = 3;
 constexpr int kHudZ = 1000;
-constexpr int kEsortCoinBuff = 1;   // kEsortCoinBuffId
 }  // namespace
 
 GameLayer* GameLayer::create() { return createAutoreleased(new GameLayer(), &GameLayer::init); }
@@ -192,11 +196,31 @@ void GameLayer::onUpdateBuffIcon(int tag, bool visible) {
 
 void GameLayer::waitSave(Ref* sender) {
     (void)sender;
-    log("GameLayer::waitSave");
+#ifdef ZEPHYX_HAS_HUD
+    DeathNode* prompt = DeathNodeLoader::load(controlLayer_, this);
+    if (!prompt) log("GameLayer::waitSave,DeathNodeLoader::load fail!");
+    // Whatever keeps the prompt from showing, the run must still end with its result.
+    if (controlLayer_ && controlLayer_->waitSave(prompt) == 0) return;
+    logError("GameLayer::waitSave: no revive prompt could be shown, the run ends");
+#endif
+    onSaveTimeout(this);
+}
+
+bool GameLayer::isRunEnding() const {
+    return coinsBanked_ || (zephyx_ && zephyx_->getZephyxStateType() == kZephyxStateGameOver);
 }
 
 void GameLayer::onSave(Ref* sender) {
     (void)sender;
+    if (isRunEnding()) {
+        logError("GameLayer::onSave: the run is already ending, no revive");
+        return;
+    }
+    SysCfg* backMusic = SysCfgManager::create()->getCfg("backMusic");
+    if (backMusic && backMusic->getValue() == "on") Audio::getInstance()->resumeBackgroundMusic();
+#ifdef ZEPHYX_HAS_HUD
+    if (controlLayer_) controlLayer_->removeNoTouchLayer();
+#endif
     if (!zephyx_) return;
     zephyx_->setNextActionName("actionInitBoost");
     zephyx_->stateWaitingToBegin();
@@ -204,29 +228,40 @@ void GameLayer::onSave(Ref* sender) {
 
 void GameLayer::onSaveTimeout(Ref* sender) {
     (void)sender;
+    if (isRunEnding()) return;   // a second timeout must not restart the hero's last fall
     if (zephyx_) zephyx_->onGameOver();
+    else gameOver();
 }
 
-void GameLayer::gameOver() { log("GameLayer::gameOver"); }
+void GameLayer::gameOver() {
+    log("GameLayer::gameOver");
+    // The run's coins go to the balance once, however the end was reached.
+    if (coinsBanked_) return;
+    coinsBanked_ = true;
+    const int coins = zephyx_ ? zephyx_->getCoins() : 0;
+    const int score = zephyx_ ? zephyx_->getScore() : 0;
+    ZephyxDataMgr::instance()->addMoney(coins);
+#ifdef ZEPHYX_HAS_HUD
+    if (GameOverScene* result = GameOverScene::create(score, coins)) {
+        Director::getInstance()->replaceScene(result);
+        return;
+    }
+    // Without the result screen the player must not be left in a finished run.
+    logError("GameLayer::gameOver: GameOverScene::create() return NULL, going home");
+    if (HomeScene* home = HomeScene::create()) {
+        Director::getInstance()->replaceScene(home);
+        return;
+    }
+    logError("GameLayer::gameOver: HomeScene::create() return NULL!");
+#else
+    (void)score;
+#endif
+}
 
 // --- the world -------------------------------------------------------------------------
 
-void GameLayer::backgroupLoad() {
-    backgrounds_ = Array::createWithCapacity(20);
-    decoLayers_ = Array::createWithCapacity(20);
-    foregrounds_ = Array::createWithCapacity(20);
-}
-
-void GameLayer::backgroupMove(float dy) {
-    ++scrollFrames_;
-    scrolledDistance_ += dy;
-}
-
-void GameLayer::procPlayerItemCollision() {}
-
-bool GameLayer::isNeedProcEortItem() { return zephyx_ && zephyx_->IsBuffExist(kEsortCoinBuff); }
-
-void GameLayer::procItemEsort() {}
+// Scenery and scrolling: GameLayerScenery.cpp; segments: GameLayerSegments.cpp;
+// item traversal, collisions and attraction: GameLayerTraversal.cpp.
 
 void GameLayer::LoadMusic() {}
 

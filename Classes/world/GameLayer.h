@@ -12,6 +12,9 @@ class TaskManager;
 class ControlLayer;
 class ForeGroupLayer;
 
+// Fills a decoration layer with the sprites chosen for background picture index (0..29).
+void fillDecorations(engine::Layer* layer, int index);
+
 class GameLayer : public engine::Layer {
 public:
     static GameLayer* create();
@@ -49,6 +52,9 @@ public:
     void onSave(engine::Ref* sender);
     void onSaveTimeout(engine::Ref* sender);
     void gameOver();
+    // True once the hero's game-over sequence has begun or the coins are banked: no more
+    // revives, timeouts or banking.
+    bool isRunEnding() const;
 
     // --- the world: scenery, segments, collisions, music, level finish ----------------
     void backgroupLoad();
@@ -63,6 +69,40 @@ public:
     unsigned long getScrollFrames() const { return scrollFrames_; }
     double getScrolledDistance() const { return scrolledDistance_; }
 
+    // --- scenery and segments (GameLayerScenery.cpp, GameLayerSegments.cpp) ---------------
+    void moveBackGroundLayers(float dy);
+    void loadNextBackground();
+    void checkRecycleBackground();          // recycles the lowest picture once it is far down
+    void checkLevelUp();                    // the level-up rule of the scroll step
+    void loadLevelForegrounds(int level);   // reads the level's five segments into the cache
+    void checkAddForeground();              // adds the next segment when the top one runs short
+    void loadNextForeground();
+    void previewForeground();
+    void hideInvalidCoins();
+    void hideInvalidForeground();
+    engine::Array* getBackgrounds() const { return backgrounds_.get(); }
+    engine::Array* getDecoLayers() const { return decoLayers_.get(); }
+    engine::Array* getForegrounds() const { return foregrounds_.get(); }
+    // The cached segment of a level (1..30) and index (0..4); nullptr when empty.
+    ForeGroupLayer* getCachedForeground(int level, int index) const;
+    // The level's cache row (0..29) and segment file: levels 11..30 reuse 1..10.
+    static int cacheRowOfLevel(int level);
+    static const char* foregroundFileName(int level, int index);
+    static int clampLevel(int level);       // 1..30, logging a value out of range
+
+    // --- item traversal and the per-frame passes (GameLayerTraversal.cpp) ----------------
+    using ItemCallback = void (GameLayer::*)(engine::Node* item, void* segment);
+    void traversalSubItems(engine::Node* node, ItemCallback callback, void* segment);
+    void initSubItems(engine::Node* item, void* segment);
+    void setSubItemsVisible(engine::Node* item, void* segment);
+    void setSubItemsUnvisible(engine::Node* item, void* segment);
+    void getHightY(engine::Node* item, void* segment);
+    void getLowY(engine::Node* item, void* segment);
+    void collisionSubItems(engine::Node* item, void* segment);
+    void esortSubItems(engine::Node* item, void* segment);
+    // Moves next so its lowest item lies gap points above the highest item of below.
+    void stackForeground(ForeGroupLayer* below, ForeGroupLayer* next, float gap);
+
     static constexpr int kLevelRows = 30;
     static constexpr int kSegmentsPerLevel = 5;
 
@@ -71,6 +111,12 @@ protected:
 
 private:
     void addRunTasks();
+    void releaseCacheRow(int row);
+    void addForeground(ForeGroupLayer* segment, int z);
+    // Runs callback over the items of the active segments that contain the hero's height.
+    void walkSegmentsAtHero(ItemCallback callback, const char* nullLog);
+    void placeStartForegrounds();
+    bool isActiveForeground(const ForeGroupLayer* segment) const;
 
     int logicDistance_ = 0;
     Zephyx* zephyx_ = nullptr;                // one reference, taken in init()
@@ -82,6 +128,7 @@ private:
     ForeGroupLayer* foregroundCache_[kLevelRows][kSegmentsPerLevel];
     ControlLayer* controlLayer_ = nullptr;    // a child of this layer
     int curLevel_ = 1;
+    bool coinsBanked_ = false;                // the run's coins went to the balance
     unsigned long scrollFrames_ = 0;
     double scrolledDistance_ = 0;
 };
