@@ -208,6 +208,22 @@ int ZephyxDataMgr::addSavestar(int n) {
     return totalSavestars_;
 }
 
+int ZephyxDataMgr::buySavestar(int n, int price) {
+    if (n <= 0) return -4;
+    const int rc = checkPrice(price);
+    if (rc != 0) return rc;
+    // Two separate writes could keep the charge and lose the stars if the game died between.
+    ++syncHeld_;
+    if (subMoney(price) != 0) {
+        --syncHeld_;
+        return -3;
+    }
+    addSavestar(n);
+    --syncHeld_;
+    SyncData();
+    return 0;
+}
+
 int ZephyxDataMgr::subSavestar(int n) {
     totalSavestars_ = clampedAdd(totalSavestars_, -static_cast<long long>(n));
     markChanged();

@@ -40,6 +40,9 @@ public:
     int getSavestarNum() const { return totalSavestars_; }
     int addSavestar(int n);  // the new count
     int subSavestar(int n);  // the new count, never below 0
+    // Buys n save stars for price coins, the charge and the stars in one write. Codes as
+    // for upgradeNormalItem (-4 for n or price not above 0).
+    int buySavestar(int n, int price);
     int getHighScore() const { return highScore_; }
     int setHighScore(int score);
     int getPlayerLevel() const { return playerLevel_; }

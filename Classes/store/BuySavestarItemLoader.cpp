@@ -1,0 +1,14 @@
+#include "store/BuySavestarItemLoader.h"
+
+#include "shell/SceneFileLoader.h"
+
+BuySavestarItemLoader* BuySavestarItemLoader::loader() {
+    auto* loader = new BuySavestarItemLoader();
+    loader->autorelease();
+    return loader;
+}
+
+BuySavestarItem* BuySavestarItemLoader::load() {
+    return SceneFileLoader::read<BuySavestarItem>("ccb/ui-buy-savestar-middlelayer.ccbi",
+                                                  {{"BuySavestarItem", loader()}});
+}

@@ -1,0 +1,16 @@
+#include "store/GuideItemStoreLayerLoader.h"
+
+#include "shell/SceneFileLoader.h"
+#include "store/GuideItemStoreMidLayerLoader.h"
+
+GuideItemStoreLayerLoader* GuideItemStoreLayerLoader::loader() {
+    auto* loader = new GuideItemStoreLayerLoader();
+    loader->autorelease();
+    return loader;
+}
+
+GuideItemStoreLayer* GuideItemStoreLayerLoader::load() {
+    return SceneFileLoader::read<GuideItemStoreLayer>(
+        "ui-store-prop.ccbi", {{"GuideItemStoreMidLayer", GuideItemStoreMidLayerLoader::loader()},
+                               {"GuideItemStoreLayer", loader()}});
+}

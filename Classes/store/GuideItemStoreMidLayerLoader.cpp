@@ -1,0 +1,7 @@
+#include "store/GuideItemStoreMidLayerLoader.h"
+
+GuideItemStoreMidLayerLoader* GuideItemStoreMidLayerLoader::loader() {
+    auto* loader = new GuideItemStoreMidLayerLoader();
+    loader->autorelease();
+    return loader;
+}
