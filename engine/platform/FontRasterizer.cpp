@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include "engine/base/Log.h"
@@ -17,9 +18,18 @@ std::map<std::pair<std::string, int>, TTF_Font*>& fonts() {
 }
 
 TTF_Font* openFont(const std::string& path, int size) {
-    if (!TTF_WasInit() && TTF_Init() != 0) {
-        logError("FontRasterizer: TTF_Init failed: %s", TTF_GetError());
-        return nullptr;
+    if (!TTF_WasInit()) {
+        if (TTF_Init() != 0) {
+            logError("FontRasterizer: TTF_Init failed: %s", TTF_GetError());
+            return nullptr;
+        }
+        // Fonts stay open for the process; close them at exit so nothing is left behind.
+        static bool registered = false;
+        if (!registered) {
+            registered = true;
+            fonts();   // built before the handler is registered, so it outlives it
+            std::atexit([] { FontRasterizer::closeAll(); });
+        }
     }
     auto key = std::make_pair(path, size);
     auto it = fonts().find(key);
@@ -125,6 +135,7 @@ bool FontRasterizer::rasterize(const std::string& fontPath, int pointSize, const
 void FontRasterizer::closeAll() {
     for (auto& kv : fonts()) TTF_CloseFont(kv.second);
     fonts().clear();
+    if (TTF_WasInit()) TTF_Quit();
 }
 
 }  // namespace engine
