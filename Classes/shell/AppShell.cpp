@@ -9,12 +9,11 @@
 #include "shell/ScreenFlow.h"
 #include "shell/ShellScriptCommands.h"
 #include "world/RunScriptCommands.h"
+#include "hud/HudScriptCommands.h"
 #include "shell/WelcomeScene.h"
 
-#if __has_include("config/SysCfgManager.h")
+#include "config/SysCfg.h"
 #include "config/SysCfgManager.h"
-#define ZEPHYX_HAVE_SYS_CFG 1
-#endif
 
 using namespace engine;
 
@@ -30,14 +29,13 @@ std::vector<std::string> AppShell::searchPathsFor(const std::string& resolutionF
 bool AppShell::applicationDidFinishLaunching() {
     ShellScriptCommands::registerAll();   // only used when a headless script drives the game
     RunScriptCommands::registerAll();
+    HudScriptCommands::registerAll();
     Director* director = Director::getInstance();
     director->setDesignResolutionSize(kDesignWidth, kDesignHeight);
     const std::string folder = resolutionFolderFor(director->getFrameSize().height);
     director->setContentScaleFactor(1.0f);
     FileUtils::getInstance()->setSearchPaths(searchPathsFor(folder));
-#ifdef ZEPHYX_HAVE_SYS_CFG
     SysCfgManager::create()->loadConfigure();
-#endif
     director->setAnimationInterval(1.0 / 60);
 
     Scene* first = WelcomeScene::create();

@@ -1,0 +1,19 @@
+#include "hud/ControlLayerLoader.h"
+
+#include "hud/LabelCoinsLoader.h"
+#include "hud/LabelEndLoader.h"
+#include "hud/LabelScoreLoader.h"
+#include "shell/SceneFileLoader.h"
+
+ControlLayerLoader* ControlLayerLoader::loader() {
+    ControlLayerLoader* loader = new ControlLayerLoader();
+    loader->autorelease();
+    return loader;
+}
+
+ControlLayer* ControlLayerLoader::load() {
+    return SceneFileLoader::read<ControlLayer>("ui-game", {{"ControlLayer", loader()},
+                                                           {"LabelCoins", LabelCoinsLoader::loader()},
+                                                           {"LabelScore", LabelScoreLoader::loader()},
+                                                           {"LabelEnd", LabelEndLoader::loader()}});
+}

@@ -1,0 +1,12 @@
+#pragma once
+// Script commands for headless checks of the HUD, the revive prompt and the result screen:
+//   hero die                the running run's hero drops out now
+//   hero coins N            the hero has collected N coins in this run (HUD follows)
+//   hero score N            the hero's score is N (it only rises from there)
+//   set savestars|money|highscore N    the player's save data holds N (written at once)
+//   expect save KEY VALUE   the save file on disk holds VALUE under KEY
+//   expect data savestars|money|highscore N   the same, as the game holds it now
+class HudScriptCommands {
+public:
+    static void registerAll();
+};

@@ -1,0 +1,7 @@
+#include "hud/LabelScoreLoader.h"
+
+LabelScoreLoader* LabelScoreLoader::loader() {
+    LabelScoreLoader* loader = new LabelScoreLoader();
+    loader->autorelease();
+    return loader;
+}
