@@ -2,13 +2,8 @@
 
 #include "engine/base/Log.h"
 
-#if __has_include("store/BuySavestarLayerLoader.h")
-#include "store/BuySavestarLayerLoader.h"
-#define ZEPHYX_HAVE_LAYER 1
-#elif __has_include("store/BuySavestarLayer.h")
 #include "store/BuySavestarLayer.h"
-#define ZEPHYX_HAVE_LAYER 1
-#endif
+#include "store/BuySavestarLayerLoader.h"
 
 using namespace engine;
 
@@ -18,7 +13,6 @@ BuySavestarScene* BuySavestarScene::create() {
 
 bool BuySavestarScene::init() {
     if (!Scene::init()) return false;
-#ifdef ZEPHYX_HAVE_LAYER
     layer_ = BuySavestarLayerLoader::load();
     if (!layer_) {
         logError("BuySavestarScene: BuySavestarLayer load failed!");
@@ -26,8 +20,4 @@ bool BuySavestarScene::init() {
     }
     addChild(layer_);
     return true;
-#else
-    logError("BuySavestarScene: BuySavestarLayer is not built into this game");
-    return false;
-#endif
 }

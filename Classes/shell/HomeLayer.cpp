@@ -10,17 +10,8 @@
 #include "shell/ScreenFlow.h"
 #include "shell/SysSetScene.h"
 
-#if __has_include("config/ZephyxDataMgr.h")
 #include "config/ZephyxDataMgr.h"
-#define ZEPHYX_HAVE_DATA_MGR 1
-#endif
-#if __has_include("store/NormalItemStoreLayerLoader.h")
 #include "store/NormalItemStoreLayerLoader.h"
-#define ZEPHYX_HAVE_NORMAL_STORE 1
-#elif __has_include("store/NormalItemStoreLayer.h")
-#include "store/NormalItemStoreLayer.h"
-#define ZEPHYX_HAVE_NORMAL_STORE 1
-#endif
 
 using namespace engine;
 
@@ -68,11 +59,7 @@ void HomeLayer::onEnter() {
 void HomeLayer::showHighScore() {
     auto* label = dynamic_cast<LabelProtocol*>(label_highScore.get());
     if (!label) return;
-    int best = 0;
-#ifdef ZEPHYX_HAVE_DATA_MGR
-    best = ZephyxDataMgr::instance()->getHighScore();
-#endif
-    label->setString(std::to_string(best));
+    label->setString(std::to_string(ZephyxDataMgr::instance()->getHighScore()));
     label_highScore->setColor(Color3B(0, 0, 255));
 }
 
@@ -85,11 +72,8 @@ void HomeLayer::onStartPressed(Ref* sender) {
 void HomeLayer::OnStorePressed(Ref* sender) {
     (void)sender;
     log("in HomeLayer::OnStorePressed");
-#ifdef ZEPHYX_HAVE_NORMAL_STORE
+    // A store whose file fails to load is not shown: the player stays home.
     ScreenFlow::replaceWithLayer(NormalItemStoreLayerLoader::load());
-#else
-    logError("HomeLayer::OnStorePressed: the store is not built into this game");
-#endif
 }
 
 void HomeLayer::onSysSetPressed(Ref* sender) {

@@ -6,19 +6,12 @@
 #include "engine/scene/Scene.h"
 #include "shell/PauseScene.h"
 
-#if __has_include("world/GameScene.h")
-#include "world/GameScene.h"
-#define ZEPHYX_HAVE_GAME_SCENE 1
-#endif
-#if __has_include("config/ZephyxDataMgr.h")
 #include "config/ZephyxDataMgr.h"
-#define ZEPHYX_HAVE_DATA_MGR 1
-#endif
+#include "world/GameScene.h"
 
 using namespace engine;
 
 bool ScreenFlow::startRun() {
-#ifdef ZEPHYX_HAVE_GAME_SCENE
     GameScene* run = GameScene::create();
     if (!run) {
         logError("ScreenFlow::startRun GameScene::create() return NULL!");
@@ -27,10 +20,6 @@ bool ScreenFlow::startRun() {
     run->setTag(kGameSceneTag);
     Director::getInstance()->replaceScene(run);
     return true;
-#else
-    logError("ScreenFlow::startRun: the run is not built into this game");
-    return false;
-#endif
 }
 
 bool ScreenFlow::replaceWithLayer(Layer* layer) {
@@ -57,9 +46,7 @@ bool ScreenFlow::pushPauseScene() {
 }
 
 void ScreenFlow::flushPendingSave() {
-#ifdef ZEPHYX_HAVE_DATA_MGR
     ZephyxDataMgr::instance()->flushIfPending();
-#endif
 }
 
 void ScreenFlow::quitGame() {

@@ -12,11 +12,8 @@
 #include "shell/BuyFaildLackCoinDlgLoader.h"
 #include "shell/BuySuccDialogLoader.h"
 
-#if __has_include("config/SysCfgManager.h")
 #include "config/SysCfg.h"
 #include "config/SysCfgManager.h"
-#define ZEPHYX_HAVE_SYS_CFG 1
-#endif
 
 using namespace engine;
 
@@ -75,13 +72,8 @@ bool expectEffects(const Args& args, std::string* error) {
 
 bool expectSetting(const Args& args, std::string* error) {
     if (!wantArgs(args, 2, "expect setting NAME VALUE", error)) return false;
-#ifdef ZEPHYX_HAVE_SYS_CFG
     const SysCfg* cfg = SysCfgManager::create()->getCfg(args[0]);
     return same("setting " + args[0], cfg ? cfg->getValue() : "<missing>", args[1], error);
-#else
-    *error = "settings are not built into this game";
-    return false;
-#endif
 }
 
 bool expectScenes(const Args& args, std::string* error) {

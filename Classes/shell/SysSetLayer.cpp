@@ -4,11 +4,8 @@
 #include "engine/platform/Audio.h"
 #include "engine/scene/Director.h"
 
-#if __has_include("config/SysCfgManager.h")
 #include "config/SysCfg.h"
 #include "config/SysCfgManager.h"
-#define ZEPHYX_HAVE_SYS_CFG 1
-#endif
 
 using namespace engine;
 
@@ -120,24 +117,15 @@ void SysSetLayer::showPair(MenuItem* shown, MenuItem* hidden) {
 }
 
 bool SysSetLayer::isSettingOn(const std::string& name) {
-#ifdef ZEPHYX_HAVE_SYS_CFG
     const SysCfg* cfg = SysCfgManager::create()->getCfg(name);
     return cfg && cfg->getValue() == "on";
-#else
-    (void)name;
-    return true;
-#endif
 }
 
 void SysSetLayer::changeSetting(const std::string& name, const std::string& value) {
-#ifdef ZEPHYX_HAVE_SYS_CFG
     SysCfg* cfg = SysCfgManager::create()->getCfg(name);
     if (!cfg) {
         logError("SysSetLayer: setting %s is not in conf/syscfg.csv, it stays off", name.c_str());
         return;
     }
     cfg->setValue(value);
-#else
-    (void)name; (void)value;
-#endif
 }
