@@ -29,6 +29,7 @@ const char* const kAnimaNames[kZephyxAnimaCount + 1] = {
 constexpr size_t kMaxAnimateNameLength = 19;
 constexpr int kBuffDocuments = 5;   // kDocumentsBuffId
 constexpr int kBuffUmbrella = 6;    // kUmbrellaBuffId
+constexpr int kBuffShield = 3;      // kScoreFactorShiledBuffId
 }  // namespace
 
 const char* zephyxAnimaName(int type) {
@@ -151,6 +152,8 @@ void Zephyx::onEnter() {
 // --- helpers for the transitions ---------------------------------------------------------
 
 void Zephyx::stopFlight(bool alsoVisual) {
+    // Leaving the launch early (an item cut it short) must not leave its shield showing.
+    if (stateType_ == kZephyxStateBegin) hideMaxkNode();
     jumpNode_->stopAllActions();
     if (alsoVisual && zephyxNode_) zephyxNode_->stopAllActions();
 }
@@ -373,7 +376,8 @@ bool Zephyx::isRunningTimelineAnimate() const {
 }
 
 void Zephyx::hideMaxkNode() {
-    if (shieldMask_) shieldMask_->setVisible(false);
+    // The mask shows exactly while a shield protects him: a shield buff keeps it on.
+    if (shieldMask_ && !IsBuffExist(kBuffShield)) shieldMask_->setVisible(false);
 }
 
 void Zephyx::showMaxkNode() {

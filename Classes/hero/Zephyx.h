@@ -133,6 +133,10 @@ public:
     void UpdateBuff();
     engine::Dictionary* getBuffConf() const { return buffConf_.get(); }
     engine::Dictionary* getBuffs() const { return buffs_.get(); }
+    // A buff's data value as a number (integers, floats or text such as "2.0f").
+    float getBuffNumber(int buffType, const std::string& key, float fallback) const;
+    // The worth of a coin of this type before any buff factor (0 for an unknown type).
+    static int coinWorth(int coinType);
 
 private:
     Zephyx() = default;
@@ -151,6 +155,11 @@ private:
     void onAddActionArgs(engine::Ref* payload);
     void onChangeAvatar(engine::Ref* payload);
     void onSetItemLevel(engine::Ref* payload);
+    void startBuffLook(int kind, int id);
+    int startBuffTimer(int kind, int id);
+    void collideWithCoin(ItemObject* item);
+    void throwUpAfterPickUp();
+    void stepTask(int id, const char* missMessage);
 
     ZephyxStateType stateType_ = kZephyxStateWaiting;
     ZephyxStateType collisionState_ = kZephyxStateWaiting;
