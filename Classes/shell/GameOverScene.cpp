@@ -2,13 +2,8 @@
 
 #include "engine/base/Log.h"
 
-#if __has_include("hud/GameOverLayerLoader.h")
-#include "hud/GameOverLayerLoader.h"
-#define ZEPHYX_HAVE_GAME_OVER 1
-#elif __has_include("hud/GameOverLayer.h")
 #include "hud/GameOverLayer.h"
-#define ZEPHYX_HAVE_GAME_OVER 1
-#endif
+#include "hud/GameOverLayerLoader.h"
 
 using namespace engine;
 
@@ -25,7 +20,6 @@ GameOverScene* GameOverScene::create(int score, int gainCoins) {
 
 bool GameOverScene::init() {
     if (!Scene::init()) return false;
-#ifdef ZEPHYX_HAVE_GAME_OVER
     layer_ = GameOverLayerLoader::load();
     if (!layer_) {
         log("gameOverLayer load failed!");
@@ -38,8 +32,4 @@ bool GameOverScene::init() {
     layer_->updateHighScore();
     addChild(layer_);
     return true;
-#else
-    log("gameOverLayer load failed!");
-    return false;
-#endif
 }

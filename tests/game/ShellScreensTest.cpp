@@ -17,6 +17,7 @@
 #include "engine/ui/LabelProtocol.h"
 #include "engine/ui/MenuItem.h"
 #include "shell/AppShell.h"
+#include "shell/GameOverScene.h"
 #include "shell/HomeLayer.h"
 #include "shell/HomeScene.h"
 #include "shell/PauseLayer.h"
@@ -311,6 +312,20 @@ TEST_F(ShellTest, BackgroundAndQuitWriteThePendingSave) {
     }
 }
 
+TEST_F(ShellTest, GameOverSceneHandsTheRunsResultsToItsLayer) {
+    ZephyxDataMgr::instance()->setHighScore(1000);
+    const struct { int score, coins, best; } cases[] = {{1200, 35, 1200}, {1000, 0, 1200}, {900, 5, 1200}};
+    for (const auto& c : cases) {
+        RefPtr<GameOverScene> scene = GameOverScene::create(c.score, c.coins);
+        ASSERT_TRUE(scene);
+        EXPECT_EQ(scene->getScore(), c.score);
+        EXPECT_EQ(scene->getGainCoins(), c.coins);
+        ASSERT_NE(scene->getLayer(), nullptr);
+        EXPECT_EQ(scene->getChildrenCount(), 1u);
+        EXPECT_EQ(ZephyxDataMgr::instance()->getHighScore(), c.best);
+    }
+}
+
 TEST_F(ShellTest, ScreensWhoseFileFailsAreNotCreated) {
     testsupport::TempDir empty;
     useResources(empty.path());
@@ -318,6 +333,7 @@ TEST_F(ShellTest, ScreensWhoseFileFailsAreNotCreated) {
     EXPECT_EQ(PauseScene::create(), nullptr);
     EXPECT_EQ(SysSetScene::create(), nullptr);
     EXPECT_EQ(WelcomeScene::create(), nullptr);
+    EXPECT_EQ(GameOverScene::create(100, 10), nullptr);
 }
 
 TEST_F(ShellTest, AFailedMoveKeepsTheCurrentScreen) {
