@@ -13,6 +13,7 @@
 
 namespace engine {
 class FiniteTimeAction;
+class Sprite;
 class Touch;
 struct Acceleration;
 }
@@ -156,6 +157,7 @@ private:
     void onChangeAvatar(engine::Ref* payload);
     void onSetItemLevel(engine::Ref* payload);
     void startBuffLook(int kind, int id);
+    static void setSpriteSize(engine::Sprite* sprite, float factor);
     int startBuffTimer(int kind, int id);
     void collideWithCoin(ItemObject* item);
     void throwUpAfterPickUp();

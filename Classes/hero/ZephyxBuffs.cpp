@@ -171,7 +171,7 @@ void Zephyx::startBuffLook(int kind, int id) {
         if (sprite) {
             float factor = 1;
             numberOf(getItemBuffConfData(kind, "sizeFactor"), &factor);
-            sprite->setScale(factor);
+            setSpriteSize(sprite, factor);
         }
         break;
     case KinitJetBuffId: {
@@ -210,7 +210,7 @@ int Zephyx::deleteBuff(int buffType) {
         break;
     case kBeSmallBuffId:
         log("kBeSmallBuffId(%d), deleteBuff(%d)", buffType, buffType);
-        if (zephyxNode_ && zephyxNode_->getZephyxSprite()) zephyxNode_->getZephyxSprite()->setScale(1);
+        if (zephyxNode_ && zephyxNode_->getZephyxSprite()) setSpriteSize(zephyxNode_->getZephyxSprite(), 1);
         break;
     case KinitJetBuffId:
         log("KinitJetBuffId(%d), deleteBuff(%d)", buffType, buffType);
@@ -258,7 +258,18 @@ int Zephyx::procOneGuideItem(int guideItemType) {
     return 0;
 }
 
-void Zephyx::UpdateBuff() {}
+// The character's timelines set the sprite's scale (squash, flip), so a running shrink is
+// put back every frame after they have run, keeping the flip's sign.
+void Zephyx::UpdateBuff() {
+    if (!IsBuffExist(kBeSmallBuffId)) return;
+    Sprite* sprite = zephyxNode_ ? zephyxNode_->getZephyxSprite() : nullptr;
+    if (sprite) setSpriteSize(sprite, getBuffNumber(kBeSmallBuffId, "sizeFactor", 1));
+}
+
+void Zephyx::setSpriteSize(Sprite* sprite, float factor) {
+    sprite->setScaleX(sprite->getScaleX() < 0 ? -factor : factor);
+    sprite->setScaleY(factor);
+}
 
 bool Zephyx::canHurt() {
     // The launch carries its own shield (the mask shows during it), so it protects as well.
