@@ -9,6 +9,7 @@
 #include "shell/ScreenFlow.h"
 #include "shell/ShellScriptCommands.h"
 #include "world/RunScriptCommands.h"
+#include "world/WorldScriptCommands.h"
 #include "hud/HudScriptCommands.h"
 #include "shell/WelcomeScene.h"
 
@@ -29,6 +30,7 @@ std::vector<std::string> AppShell::searchPathsFor(const std::string& resolutionF
 bool AppShell::applicationDidFinishLaunching() {
     ShellScriptCommands::registerAll();   // only used when a headless script drives the game
     RunScriptCommands::registerAll();
+    WorldScriptCommands::registerAll();
     HudScriptCommands::registerAll();
     Director* director = Director::getInstance();
     director->setDesignResolutionSize(kDesignWidth, kDesignHeight);
