@@ -285,6 +285,22 @@ TEST_F(ShellTest, ForegroundPausesARunOnce) {
     EXPECT_EQ(Director::getInstance()->getSceneCount(), 2u) << "the pause screen is not stacked twice";
 }
 
+TEST_F(ShellTest, HomeStartsARunTaggedOneThatForegroundPauses) {
+    AppShell shell;
+    run(HomeScene::create());
+    auto* home = dynamic_cast<HomeLayer*>(running()->getChildren().front());
+    ASSERT_NE(home, nullptr);
+    home->onStartPressed(nullptr);
+    frame();
+    EXPECT_STREQ(running()->getClassName(), "GameScene");
+    EXPECT_EQ(running()->getTag(), ScreenFlow::kGameSceneTag);
+    EXPECT_EQ(Director::getInstance()->getSceneCount(), 1u);
+    shell.applicationDidEnterBackground();
+    shell.applicationWillEnterForeground();
+    frame();
+    EXPECT_STREQ(running()->getClassName(), "PauseScene");
+}
+
 TEST_F(ShellTest, ForegroundElsewhereChangesNothing) {
     AppShell shell;
     run(HomeScene::create());
