@@ -10,6 +10,8 @@
 #include "engine/scene/Director.h"
 #include "engine/testing/ScriptRunner.h"
 #include "hero/Zephyx.h"
+#include "hud/GameOverLayer.h"
+#include "shell/GameOverScene.h"
 #include "world/GameLayer.h"
 #include "world/GameScene.h"
 
@@ -46,12 +48,17 @@ bool heroCommand(const Args& a, std::string* error) {
         return true;
     }
     int n = 0;
-    if (a.size() == 2 && (a[0] == "coins" || a[0] == "score") && toInt(a[1], &n, error)) {
+    if (a.size() == 2 && (a[0] == "coins" || a[0] == "score" || a[0] == "buff") &&
+        toInt(a[1], &n, error)) {
         if (a[0] == "coins") hero->onCoinsUpdate(n);
-        else hero->onScoreUpdate(n);
+        else if (a[0] == "score") hero->onScoreUpdate(n);
+        else if (hero->AddItemBuff(n) < 0) {
+            *error = "item kind " + a[1] + " starts no buff";
+            return false;
+        }
         return true;
     }
-    if (error->empty()) *error = "usage: hero die | hero coins N | hero score N";
+    if (error->empty()) *error = "usage: hero die | hero coins N | hero score N | hero buff KIND";
     return false;
 }
 
@@ -80,6 +87,9 @@ bool setCommand(const Args& a, std::string* error) {
     else if (a[0] == "money" && n > now) data->addMoney(n - now);
     else if (a[0] == "money" && n < now) data->subMoney(now - n);
     data->saveData();
+    // A run on the screen shows the new count, as it does when it comes back on stage.
+    auto* scene = dynamic_cast<GameScene*>(Director::getInstance()->getRunningScene());
+    if (scene && scene->getGameLayer()) scene->getGameLayer()->onSavesUpdate(data->getSavestarNum());
     return true;
 }
 
@@ -93,6 +103,47 @@ bool expectData(const Args& a, std::string* error) {
     if (now == n) return true;
     *error = "expected " + a[0] + " " + a[1] + ", the game holds " + std::to_string(now);
     return false;
+}
+
+int markedMoney = 0;
+
+bool markCommand(const Args& a, std::string* error) {
+    if (a.size() != 1 || a[0] != "money") {
+        *error = "usage: mark money";
+        return false;
+    }
+    markedMoney = ZephyxDataMgr::instance()->getMoneyNum();
+    return true;
+}
+
+// On the result screen: the balance rose by exactly the coins the screen says the run
+// gained since "mark money", and the labels show both.
+bool expectBanked(const Args& a, std::string* error) {
+    (void)a;
+    auto* scene = dynamic_cast<GameOverScene*>(Director::getInstance()->getRunningScene());
+    GameOverLayer* layer = scene ? scene->getLayer() : nullptr;
+    if (!layer) {
+        *error = "the result screen is not on the screen";
+        return false;
+    }
+    const int money = ZephyxDataMgr::instance()->getMoneyNum();
+    const int gained = layer->getGainCoins();
+    if (money != markedMoney + gained) {
+        *error = "balance " + std::to_string(money) + " is not " + std::to_string(markedMoney) +
+                 " + the run's " + std::to_string(gained);
+        return false;
+    }
+    auto textOf = [layer](const char* member) {
+        Node* label = layer->getLabel(member);
+        return label ? label->getDumpText() : std::string("(missing)");
+    };
+    if (textOf("label_gainCoins") != std::to_string(gained) ||
+        textOf("label_totalCoins") != std::to_string(money)) {
+        *error = "the labels show gained " + textOf("label_gainCoins") + " and total " +
+                 textOf("label_totalCoins");
+        return false;
+    }
+    return true;
 }
 
 bool expectSave(const Args& a, std::string* error) {
@@ -119,4 +170,6 @@ void HudScriptCommands::registerAll() {
     ScriptRunner::registerCommand("set", setCommand);
     ScriptRunner::registerCommand("expect data", expectData);
     ScriptRunner::registerCommand("expect save", expectSave);
+    ScriptRunner::registerCommand("mark", markCommand);
+    ScriptRunner::registerCommand("expect banked", expectBanked);
 }
