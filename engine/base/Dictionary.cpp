@@ -77,51 +77,41 @@ const String* Dictionary::valueForKey(const std::string& key) const { return tex
 const String* Dictionary::valueForKey(long key) const { return textValue(objectForKey(key)); }
 
 void Dictionary::setObject(Ref* obj, const std::string& key) {
-    if (!obj) {
-        ENGINE_ASSERT(false, "Dictionary::setObject with a null object");
-        return;
-    }
-    if (keyType_ == KeyType::Int) {
-        ENGINE_ASSERT(false, "Dictionary::setObject: text key in a dictionary of integer keys");
-        return;
-    }
-    keyType_ = KeyType::Text;
-    obj->retain();
-    long i = find(key);
-    if (i >= 0) {
-        Ref* old = entries_[i].value;
-        entries_[i].value = obj;
-        old->release();
-        return;
-    }
     Entry e;
     e.textKey = key;
-    e.value = obj;
-    entries_.push_back(e);
+    store(obj, KeyType::Text, e);
 }
 
 void Dictionary::setObject(Ref* obj, long key) {
+    Entry e;
+    e.intKey = key;
+    store(obj, KeyType::Int, e);
+}
+
+// Both key kinds go through here: the first insertion fixes the kind, a known key is
+// replaced in place (keeping its position), a new one is appended.
+void Dictionary::store(Ref* obj, KeyType kind, Entry fresh) {
     if (!obj) {
         ENGINE_ASSERT(false, "Dictionary::setObject with a null object");
         return;
     }
-    if (keyType_ == KeyType::Text) {
-        ENGINE_ASSERT(false, "Dictionary::setObject: integer key in a dictionary of text keys");
+    if (keyType_ != KeyType::None && keyType_ != kind) {
+        ENGINE_ASSERT(false, kind == KeyType::Text
+                                 ? "Dictionary::setObject: text key in a dictionary of integer keys"
+                                 : "Dictionary::setObject: integer key in a dictionary of text keys");
         return;
     }
-    keyType_ = KeyType::Int;
+    keyType_ = kind;
     obj->retain();
-    long i = find(key);
+    long i = kind == KeyType::Text ? find(fresh.textKey) : find(fresh.intKey);
     if (i >= 0) {
         Ref* old = entries_[i].value;
         entries_[i].value = obj;
         old->release();
         return;
     }
-    Entry e;
-    e.intKey = key;
-    e.value = obj;
-    entries_.push_back(e);
+    fresh.value = obj;
+    entries_.push_back(fresh);
 }
 
 void Dictionary::removeObjectForKey(const std::string& key) {

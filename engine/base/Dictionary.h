@@ -52,6 +52,7 @@ private:
     };
     long find(const std::string& key) const;
     long find(long key) const;
+    void store(Ref* obj, KeyType kind, Entry fresh);
 
     KeyType keyType_ = KeyType::None;
     std::vector<Entry> entries_;

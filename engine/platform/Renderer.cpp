@@ -1,9 +1,9 @@
 #include "engine/platform/Renderer.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <algorithm>
 #include "engine/base/Log.h"
+#include "engine/platform/Image.h"
 #include "engine/platform/Texture2D.h"
 
 namespace engine {
@@ -17,6 +17,18 @@ SDL_BlendMode multiplyMode() {
 }
 
 SDL_Color toSDL(Color4B c) { return SDL_Color{c.r, c.g, c.b, c.a}; }
+
+// The four vertices of a quad, shared by textured and solid drawing.
+template <class ToPixels>
+void fillQuad(const Vec2 corners[4], Color4B color, const SDL_FPoint uv[4], ToPixels toPixels, SDL_Vertex out[4]) {
+    const SDL_Color c = toSDL(color);
+    for (int i = 0; i < 4; ++i) {
+        Vec2 p = toPixels(corners[i]);
+        out[i].position = SDL_FPoint{p.x, p.y};
+        out[i].color = c;
+        out[i].tex_coord = uv[i];
+    }
+}
 }  // namespace
 
 // One entry per pushed render target: what to restore when it is popped.
@@ -118,13 +130,7 @@ void Renderer::drawTexturedQuad(Texture2D* texture, const Rect& tr, const Vec2 c
     const float v0 = tr.origin.y / th, v1 = (tr.origin.y + tr.size.height) / th;
     const SDL_FPoint uv[4] = {{u0, v1}, {u1, v1}, {u1, v0}, {u0, v0}};
     SDL_Vertex v[4];
-    const SDL_Color c = toSDL(tint);
-    for (int i = 0; i < 4; ++i) {
-        Vec2 p = toPixels(corners[i]);
-        v[i].position = SDL_FPoint{p.x, p.y};
-        v[i].color = c;
-        v[i].tex_coord = uv[i];
-    }
+    fillQuad(corners, tint, uv, [this](const Vec2& d) { return toPixels(d); }, v);
     static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
     setBlend(tex, mode, true);
     SDL_RenderGeometry(sdl_, tex, v, 4, kIndices, 6);
@@ -134,13 +140,8 @@ void Renderer::drawTexturedQuad(Texture2D* texture, const Rect& tr, const Vec2 c
 void Renderer::drawSolidQuad(const Vec2 corners[4], Color4B color, BlendMode mode) {
     if (!sdl_ || color.a == 0) return;
     SDL_Vertex v[4];
-    const SDL_Color c = toSDL(color);
-    for (int i = 0; i < 4; ++i) {
-        Vec2 p = toPixels(corners[i]);
-        v[i].position = SDL_FPoint{p.x, p.y};
-        v[i].color = c;
-        v[i].tex_coord = SDL_FPoint{0, 0};
-    }
+    static const SDL_FPoint kNoUV[4] = {{0, 0}, {0, 0}, {0, 0}, {0, 0}};
+    fillQuad(corners, color, kNoUV, [this](const Vec2& d) { return toPixels(d); }, v);
     static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
     setBlend(nullptr, mode, false);
     SDL_RenderGeometry(sdl_, nullptr, v, 4, kIndices, 6);
@@ -249,18 +250,9 @@ bool Renderer::saveScreenshot(const std::string& pngPath) {
         logError("Renderer::saveScreenshot: cannot read the screen for %s", pngPath.c_str());
         return false;
     }
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(px.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_RGBA32);
-    if (!s) {
-        logError("Renderer::saveScreenshot: %s", SDL_GetError());
-        return false;
-    }
-    int rc = IMG_SavePNG(s, pngPath.c_str());
-    SDL_FreeSurface(s);
-    if (rc != 0) {
-        logError("Renderer::saveScreenshot: cannot write %s: %s", pngPath.c_str(), IMG_GetError());
-        return false;
-    }
-    return true;
+    // One PNG writer for the whole engine: the screen goes through an Image.
+    Image shot;
+    return shot.initWithRawData(w, h, px.data()) && shot.saveToPNG(pngPath);
 }
 
 }  // namespace engine

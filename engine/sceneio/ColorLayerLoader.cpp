@@ -4,11 +4,7 @@
 
 namespace engine {
 
-ColorLayerLoader* ColorLayerLoader::loader() {
-    auto* l = new ColorLayerLoader();
-    l->autorelease();
-    return l;
-}
+ColorLayerLoader* ColorLayerLoader::loader() { return autoreleased(new ColorLayerLoader()); }
 
 Node* ColorLayerLoader::createNode(Node* parent, SceneReader* reader) {
     (void)parent; (void)reader;

@@ -4,11 +4,7 @@
 
 namespace engine {
 
-FileLoader* FileLoader::loader() {
-    auto* l = new FileLoader();
-    l->autorelease();
-    return l;
-}
+FileLoader* FileLoader::loader() { return autoreleased(new FileLoader()); }
 
 Node* FileLoader::createNode(Node* parent, SceneReader* reader) {
     (void)parent;

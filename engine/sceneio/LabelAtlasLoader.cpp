@@ -6,11 +6,7 @@
 
 namespace engine {
 
-LabelAtlasLoader* LabelAtlasLoader::loader() {
-    auto* l = new LabelAtlasLoader();
-    l->autorelease();
-    return l;
-}
+LabelAtlasLoader* LabelAtlasLoader::loader() { return autoreleased(new LabelAtlasLoader()); }
 
 Node* LabelAtlasLoader::createNode(Node* parent, SceneReader* reader) {
     (void)parent;

@@ -6,11 +6,7 @@
 
 namespace engine {
 
-LabelBMFontLoader* LabelBMFontLoader::loader() {
-    auto* l = new LabelBMFontLoader();
-    l->autorelease();
-    return l;
-}
+LabelBMFontLoader* LabelBMFontLoader::loader() { return autoreleased(new LabelBMFontLoader()); }
 
 Node* LabelBMFontLoader::createNode(Node* parent, SceneReader* reader) {
     (void)parent;

@@ -6,11 +6,7 @@
 
 namespace engine {
 
-LabelTTFLoader* LabelTTFLoader::loader() {
-    auto* l = new LabelTTFLoader();
-    l->autorelease();
-    return l;
-}
+LabelTTFLoader* LabelTTFLoader::loader() { return autoreleased(new LabelTTFLoader()); }
 
 Node* LabelTTFLoader::createNode(Node* parent, SceneReader* reader) {
     (void)parent;

@@ -6,11 +6,7 @@
 
 namespace engine {
 
-LayerLoader* LayerLoader::loader() {
-    auto* l = new LayerLoader();
-    l->autorelease();
-    return l;
-}
+LayerLoader* LayerLoader::loader() { return autoreleased(new LayerLoader()); }
 
 Node* LayerLoader::createNode(Node* parent, SceneReader* reader) {
     (void)parent; (void)reader;
@@ -25,10 +21,7 @@ PropertyResult LayerLoader::applyProperty(Node* node, const std::string& name, c
     int i = 0;
     if (name == "touchEnabled" || name == "accelerometerEnabled" || name == "keypadEnabled" ||
         name == "swallowsTouches") {
-        if (!SceneValues::parseBool(value, &b)) {
-            reader->reportError("'" + name + "' must be true or false, not '" + value + "'");
-            return PropertyResult::Invalid;
-        }
+        if (!readBool(name, value, reader, &b)) return PropertyResult::Invalid;
         if (name == "touchEnabled") layer->setTouchEnabled(b);
         else if (name == "accelerometerEnabled") layer->setAccelerometerEnabled(b);
         else if (name == "keypadEnabled") layer->setKeypadEnabled(b);
@@ -36,10 +29,7 @@ PropertyResult LayerLoader::applyProperty(Node* node, const std::string& name, c
         return PropertyResult::Applied;
     }
     if (name == "touchPriority") {
-        if (!SceneValues::parseInt(value, &i)) {
-            reader->reportError("'touchPriority' must be an integer, not '" + value + "'");
-            return PropertyResult::Invalid;
-        }
+        if (!readInt(name, value, reader, &i)) return PropertyResult::Invalid;
         layer->setTouchPriority(i);
         return PropertyResult::Applied;
     }

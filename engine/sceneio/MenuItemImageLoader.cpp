@@ -6,11 +6,7 @@
 
 namespace engine {
 
-MenuItemImageLoader* MenuItemImageLoader::loader() {
-    auto* l = new MenuItemImageLoader();
-    l->autorelease();
-    return l;
-}
+MenuItemImageLoader* MenuItemImageLoader::loader() { return autoreleased(new MenuItemImageLoader()); }
 
 Node* MenuItemImageLoader::createNode(Node* parent, SceneReader* reader) {
     (void)parent;

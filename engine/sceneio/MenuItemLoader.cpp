@@ -6,11 +6,7 @@
 
 namespace engine {
 
-MenuItemLoader* MenuItemLoader::loader() {
-    auto* l = new MenuItemLoader();
-    l->autorelease();
-    return l;
-}
+MenuItemLoader* MenuItemLoader::loader() { return autoreleased(new MenuItemLoader()); }
 
 Node* MenuItemLoader::createNode(Node* parent, SceneReader* reader) {
     (void)parent; (void)reader;
@@ -39,10 +35,7 @@ PropertyResult MenuItemLoader::applyProperty(Node* node, const std::string& name
     if (name == "target") return PropertyResult::Applied;   // read with the selector
     if (name == "enabled") {
         bool b;
-        if (!SceneValues::parseBool(value, &b)) {
-            reader->reportError("'enabled' must be true or false, not '" + value + "'");
-            return PropertyResult::Invalid;
-        }
+        if (!readBool(name, value, reader, &b)) return PropertyResult::Invalid;
         item->setEnabled(b);
         return PropertyResult::Applied;
     }

@@ -6,11 +6,7 @@
 
 namespace engine {
 
-MenuLoader* MenuLoader::loader() {
-    auto* l = new MenuLoader();
-    l->autorelease();
-    return l;
-}
+MenuLoader* MenuLoader::loader() { return autoreleased(new MenuLoader()); }
 
 Node* MenuLoader::createNode(Node* parent, SceneReader* reader) {
     (void)parent; (void)reader;
@@ -22,19 +18,13 @@ PropertyResult MenuLoader::applyProperty(Node* node, const std::string& name, co
     auto* menu = dynamic_cast<Menu*>(node);
     if (menu && name == "enabled") {
         bool b;
-        if (!SceneValues::parseBool(value, &b)) {
-            reader->reportError("'enabled' must be true or false, not '" + value + "'");
-            return PropertyResult::Invalid;
-        }
+        if (!readBool(name, value, reader, &b)) return PropertyResult::Invalid;
         menu->setEnabled(b);
         return PropertyResult::Applied;
     }
     if (menu && name == "priority") {
         int p;
-        if (!SceneValues::parseInt(value, &p)) {
-            reader->reportError("'priority' must be an integer, not '" + value + "'");
-            return PropertyResult::Invalid;
-        }
+        if (!readInt(name, value, reader, &p)) return PropertyResult::Invalid;
         menu->setHandlerPriority(p);
         return PropertyResult::Applied;
     }

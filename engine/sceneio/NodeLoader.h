@@ -29,6 +29,16 @@ public:
 
 protected:
     NodeLoader() = default;
+
+    // What every static loader() hands out: a new loader owned by the pool.
+    template <typename L>
+    static L* autoreleased(L* loader) {
+        loader->autorelease();
+        return loader;
+    }
+    // A true/false or integer property value; a bad one is reported through the reader.
+    static bool readBool(const std::string& name, const std::string& value, SceneReader* reader, bool* out);
+    static bool readInt(const std::string& name, const std::string& value, SceneReader* reader, int* out);
 };
 
 // A loader whose factory is T::create(), on top of the loader Base of T's engine class:

@@ -6,11 +6,7 @@
 
 namespace engine {
 
-ParticleSystemLoader* ParticleSystemLoader::loader() {
-    auto* l = new ParticleSystemLoader();
-    l->autorelease();
-    return l;
-}
+ParticleSystemLoader* ParticleSystemLoader::loader() { return autoreleased(new ParticleSystemLoader()); }
 
 Node* ParticleSystemLoader::createNode(Node* parent, SceneReader* reader) {
     (void)parent;
@@ -38,10 +34,7 @@ PropertyResult ParticleSystemLoader::applyProperty(Node* node, const std::string
     }
     if (name == "autoRemove" || name == "emitting") {
         bool b;
-        if (!SceneValues::parseBool(value, &b)) {
-            reader->reportError("'" + name + "' must be true or false, not '" + value + "'");
-            return PropertyResult::Invalid;
-        }
+        if (!readBool(name, value, reader, &b)) return PropertyResult::Invalid;
         if (name == "autoRemove") ps->setAutoRemoveOnFinish(b);
         else if (!b) ps->stopSystem();
         return PropertyResult::Applied;

@@ -6,11 +6,7 @@
 
 namespace engine {
 
-Scale9SpriteLoader* Scale9SpriteLoader::loader() {
-    auto* l = new Scale9SpriteLoader();
-    l->autorelease();
-    return l;
-}
+Scale9SpriteLoader* Scale9SpriteLoader::loader() { return autoreleased(new Scale9SpriteLoader()); }
 
 Node* Scale9SpriteLoader::createNode(Node* parent, SceneReader* reader) {
     (void)parent;

@@ -6,11 +6,7 @@
 
 namespace engine {
 
-SpriteLoader* SpriteLoader::loader() {
-    auto* l = new SpriteLoader();
-    l->autorelease();
-    return l;
-}
+SpriteLoader* SpriteLoader::loader() { return autoreleased(new SpriteLoader()); }
 
 Node* SpriteLoader::createNode(Node* parent, SceneReader* reader) {
     (void)parent; (void)reader;
@@ -32,10 +28,7 @@ PropertyResult SpriteLoader::applyProperty(Node* node, const std::string& name, 
     }
     if (name == "flipX" || name == "flipY") {
         bool b;
-        if (!SceneValues::parseBool(value, &b)) {
-            reader->reportError("'" + name + "' must be true or false, not '" + value + "'");
-            return PropertyResult::Invalid;
-        }
+        if (!readBool(name, value, reader, &b)) return PropertyResult::Invalid;
         if (name == "flipX") sprite->setFlipX(b);
         else sprite->setFlipY(b);
         return PropertyResult::Applied;

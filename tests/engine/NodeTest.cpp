@@ -11,6 +11,16 @@ using namespace engine;
 
 namespace {
 
+Node* placedNode(const Size& size, const Vec2& anchor, const Vec2& position, float scale, float rotation) {
+    Node* n = Node::create();
+    n->setContentSize(size);
+    n->setAnchorPoint(anchor);
+    n->setPosition(position);
+    n->setScale(scale);
+    n->setRotation(rotation);
+    return n;
+}
+
 struct TransformCase {
     const char* title;
     Vec2 position;
@@ -27,12 +37,7 @@ class NodeTransformTest : public ::testing::TestWithParam<TransformCase> {};
 
 TEST_P(NodeTransformTest, ConvertsBothWays) {
     const TransformCase& c = GetParam();
-    Node* n = Node::create();
-    n->setContentSize(c.size);
-    n->setAnchorPoint(c.anchor);
-    n->setPosition(c.position);
-    n->setScale(c.scale);
-    n->setRotation(c.rotation);
+    Node* n = placedNode(c.size, c.anchor, c.position, c.scale, c.rotation);
     n->setIgnoreAnchorPointForPosition(c.ignoreAnchor);
     Vec2 w = n->convertToWorldSpace(c.nodePoint);
     EXPECT_NEAR(w.x, c.expectedWorld.x, 1e-3);
@@ -92,12 +97,7 @@ class BoundingBoxTest : public ::testing::TestWithParam<BoxCase> {};
 
 TEST_P(BoundingBoxTest, IsInParentSpace) {
     const BoxCase& c = GetParam();
-    Node* n = Node::create();
-    n->setContentSize(c.size);
-    n->setAnchorPoint(c.anchor);
-    n->setPosition(c.position);
-    n->setScale(c.scale);
-    n->setRotation(c.rotation);
+    Node* n = placedNode(c.size, c.anchor, c.position, c.scale, c.rotation);
     Rect r = n->boundingBox();
     EXPECT_NEAR(r.origin.x, c.expected.origin.x, 1e-3);
     EXPECT_NEAR(r.origin.y, c.expected.origin.y, 1e-3);

@@ -122,32 +122,32 @@ TEST(TouchDispatchChanges, DelegateAddedDuringBeganWaitsForTheNextTouch) {
     EXPECT_EQ(g_seen, (std::vector<std::string>{"L:began"}));
 }
 
-TEST(TouchDispatchChanges, ClaimerRemovedMidTouchGetsNothingMore) {
-    g_seen.clear();
+// One claiming delegate "A" that already holds touch 1.
+class HeldTouch : public ::testing::Test {
+protected:
+    void SetUp() override {
+        g_seen.clear();
+        td.addTargetedDelegate(&a, 0, false);
+        td.touchBegan(t);
+    }
+    void TearDown() override { t->release(); }
     TouchDispatcher td;
-    Recorder a("A", true);
-    td.addTargetedDelegate(&a, 0, false);
+    Recorder a{"A", true};
     Touch* t = new Touch(1, Vec2());
-    td.touchBegan(t);
+};
+
+TEST_F(HeldTouch, ClaimerRemovedMidTouchGetsNothingMore) {
     td.removeDelegate(&a);
     td.touchMoved(t);
     td.touchEnded(t);
-    t->release();
     EXPECT_EQ(g_seen, (std::vector<std::string>{"A:began"}));
 }
 
-TEST(TouchDispatchChanges, BlockingCancelsHeldTouchesAndDropsNewOnes) {
-    g_seen.clear();
-    TouchDispatcher td;
-    Recorder a("A", true);
-    td.addTargetedDelegate(&a, 0, false);
-    Touch* t = new Touch(1, Vec2());
-    td.touchBegan(t);
+TEST_F(HeldTouch, BlockingCancelsHeldTouchesAndDropsNewOnes) {
     td.setDispatchEvents(false);
     td.touchEnded(t);
     td.touchBegan(t);
     td.setDispatchEvents(true);
-    t->release();
     EXPECT_EQ(g_seen, (std::vector<std::string>{"A:began", "A:cancelled"}));
 }
 
