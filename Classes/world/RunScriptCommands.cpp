@@ -12,6 +12,7 @@
 #include "hero/Zephyx.h"
 #include "world/GameLayer.h"
 #include "world/GameScene.h"
+#include "world/items/ItemScriptCommands.h"
 
 using namespace engine;
 
@@ -88,4 +89,5 @@ bool expectState(const Args& args, std::string* error) {
 void RunScriptCommands::registerAll() {
     ScriptRunner::registerCommand("record", recordCommand);
     ScriptRunner::registerCommand("expect state", expectState);
+    ItemScriptCommands::registerAll();
 }
