@@ -8,6 +8,10 @@ PACKAGES=(
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
   libpugixml-dev libgtest-dev libbenchmark-dev
 )
+# Optional: clang's libFuzzer for scripts/fuzz.sh (CI skips the campaign without it).
+if [ "${1:-}" = "--fuzz" ]; then
+  PACKAGES+=(clang libclang-rt-14-dev)
+fi
 
 if ! command -v dpkg-query >/dev/null 2>&1; then
   echo "install-deps: not a Debian system; make sure these are installed: ${PACKAGES[*]}" >&2

@@ -49,10 +49,17 @@ struct Reader {
         return true;
     }
 
+    // Control characters that XML 1.0 cannot carry are dropped here as the writer drops
+    // them, so two keys never merge into one on the next save.
     static std::string text(const pugi::xml_node& n) {
         std::string s;
-        for (pugi::xml_node c : n.children())
-            if (c.type() == pugi::node_pcdata || c.type() == pugi::node_cdata) s += c.value();
+        for (pugi::xml_node c : n.children()) {
+            if (c.type() != pugi::node_pcdata && c.type() != pugi::node_cdata) continue;
+            for (const char* p = c.value(); *p; ++p) {
+                const unsigned char ch = static_cast<unsigned char>(*p);
+                if (ch >= 0x20 || ch == '\t' || ch == '\n' || ch == '\r') s += *p;
+            }
+        }
         return s;
     }
 
