@@ -1,6 +1,6 @@
 #pragma once
-// Instant actions that call back into game code: CallFunc with nothing, CallFuncN with the
-// target node, CallFuncND with the node and a data pointer given at creation.
+// An instant action that calls back into game code with no arguments (CallFuncN.h passes
+// the target node, CallFuncND.h the node and a data pointer).
 #include <functional>
 #include "engine/actions/ActionInstant.h"
 
@@ -16,31 +16,6 @@ public:
 protected:
     CallFunc() = default;
     std::function<void()> fn_;
-};
-
-class CallFuncN : public ActionInstant {
-public:
-    static CallFuncN* create(std::function<void(Node*)> fn);
-    void update(float t) override;
-    CallFuncN* clone() const override;
-    CallFuncN* reverse() const override;
-
-protected:
-    CallFuncN() = default;
-    std::function<void(Node*)> fn_;
-};
-
-class CallFuncND : public ActionInstant {
-public:
-    static CallFuncND* create(std::function<void(Node*, void*)> fn, void* data);
-    void update(float t) override;
-    CallFuncND* clone() const override;
-    CallFuncND* reverse() const override;
-
-protected:
-    CallFuncND() = default;
-    std::function<void(Node*, void*)> fn_;
-    void* data_ = nullptr;
 };
 
 }  // namespace engine

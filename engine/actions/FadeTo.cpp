@@ -28,22 +28,4 @@ void FadeTo::update(float t) {
 
 FadeTo* FadeTo::clone() const { return create(duration_, to_); }
 
-FadeIn* FadeIn::create(float duration) {
-    auto* a = new FadeIn();
-    return finishCreate(a, a->initWithDuration(duration, uint8_t(255)));
-}
-
-FadeIn* FadeIn::clone() const { return create(duration_); }
-
-FadeTo* FadeIn::reverse() const { return FadeOut::create(duration_); }
-
-FadeOut* FadeOut::create(float duration) {
-    auto* a = new FadeOut();
-    return finishCreate(a, a->initWithDuration(duration, uint8_t(0)));
-}
-
-FadeOut* FadeOut::clone() const { return create(duration_); }
-
-FadeTo* FadeOut::reverse() const { return FadeIn::create(duration_); }
-
 }  // namespace engine

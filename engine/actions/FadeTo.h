@@ -1,5 +1,5 @@
 #pragma once
-// Changes a node's opacity over time: FadeTo to a value, FadeIn to 255, FadeOut to 0.
+// Changes a node's opacity to a value over time (FadeIn and FadeOut build on it).
 #include <cstdint>
 #include "engine/actions/ActionInterval.h"
 
@@ -18,24 +18,6 @@ protected:
     FadeTo() = default;
     uint8_t to_ = 255;
     uint8_t from_ = 255;
-};
-
-class FadeIn : public FadeTo {
-public:
-    static FadeIn* create(float duration);
-    FadeIn* clone() const override;
-    FadeTo* reverse() const override;   // a FadeOut
-protected:
-    FadeIn() = default;
-};
-
-class FadeOut : public FadeTo {
-public:
-    static FadeOut* create(float duration);
-    FadeOut* clone() const override;
-    FadeTo* reverse() const override;   // a FadeIn
-protected:
-    FadeOut() = default;
 };
 
 }  // namespace engine

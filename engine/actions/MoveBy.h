@@ -23,19 +23,4 @@ protected:
     Vec2 previousPosition_;
 };
 
-// Moves a node to an absolute position over time.
-class MoveTo : public MoveBy {
-public:
-    static MoveTo* create(float duration, const Vec2& position);
-    bool initWithDuration(float duration, const Vec2& position);
-
-    void startWithTarget(Node* target) override;
-    MoveTo* clone() const override;
-    MoveTo* reverse() const override { return nullptr; }
-
-protected:
-    MoveTo() = default;
-    Vec2 endPosition_;
-};
-
 }  // namespace engine

@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/scene/Node.h"
-#include "engine/scene/Touch.h"
+#include "engine/scene/TouchDelegate.h"
 
 namespace engine {
 

@@ -1,7 +1,7 @@
 #include "engine/scene/TouchDispatcher.h"
 
 #include <algorithm>
-#include "engine/scene/Touch.h"
+#include "engine/scene/TouchDelegate.h"
 
 namespace engine {
 

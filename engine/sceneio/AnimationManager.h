@@ -9,16 +9,11 @@
 #include <string>
 #include <vector>
 #include "engine/base/Ref.h"
+#include "engine/sceneio/AnimationManagerDelegate.h"
 #include "engine/sceneio/Timeline.h"
 
 namespace engine {
 class Node;
-
-class AnimationManagerDelegate {
-public:
-    virtual ~AnimationManagerDelegate() = default;
-    virtual void completedAnimationSequenceNamed(const std::string& name) = 0;
-};
 
 class AnimationManager : public Ref {
 public:

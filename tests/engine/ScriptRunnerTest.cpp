@@ -11,6 +11,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
+#include "engine/testing/InputPlayer.h"
 #include "engine/testing/InputRecorder.h"
 #include "engine/testing/LaunchOptions.h"
 #include "engine/testing/ScriptRunner.h"

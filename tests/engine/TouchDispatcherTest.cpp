@@ -9,7 +9,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
-#include "engine/scene/Touch.h"
+#include "engine/scene/TouchDelegate.h"
 #include "engine/scene/TouchDispatcher.h"
 
 using namespace engine;
