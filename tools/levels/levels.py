@@ -17,6 +17,7 @@ import sys
 import xml.etree.ElementTree as ET
 
 WIDTH, HEIGHT = 480, 2000
+NEXT_REACH = 300           # from a segment's lowest item to the next one a later pass surely resets
 BOTTOM_BAND = 150          # not reset when a reused segment comes round again: keep it empty
 TOP_LIMIT = 1950
 X_MIN, X_MAX = 50, 430
@@ -118,23 +119,32 @@ class Segment:
 
     def build(self):
         rng = self.rng
-        y = BOTTOM_BAND + rng.randint(10, 50)
+        y = BOTTOM_BAND + rng.randint(10, 40)
         x = rng.uniform(120, 360)
-        kind = self.coin_kind()    # the lowest item is always a coin: the stacking rule measures it
-        chain = []
+        # The lowest item is a coin (the stacking rule measures it). On a later pass it lies
+        # in the band that is not reset, so the chain goes on from well above it.
+        kind = self.coin_kind()
+        chain = [(kind, x, y)]
+        y += rng.uniform(250, 290)
+        x = min(X_MAX, max(X_MIN, x + rng.uniform(-120, 120)))
+        kind = self.coin_kind()
         while True:
             chain.append((kind, x, y))
             lo, hi = self.step_range(kind)
             ny = y + rng.uniform(lo, hi)
-            if ny > TOP_LIMIT:
+            if ny > TOP_LIMIT - 260:
                 break
             x = min(X_MAX, max(X_MIN, x + rng.uniform(-170, 170)))
             y = ny
-            kind = self.relauncher() if ny < TOP_LIMIT - 300 else self.coin_kind()
-        # The highest item is a coin too: the next segment is stacked on it.
-        if ITEMS[chain[-1][0]][2] != 450 or chain[-1][0] in HAZARDS:
-            k, cx, cy = chain[-1]
-            chain[-1] = (self.coin_kind(), cx, cy)
+            kind = self.relauncher()
+        # The top: a strong relaunch and a last coin above it, so the hero clears the
+        # next segment's lowest band whichever of the two he takes.
+        k, lx, ly = chain[-1]
+        top_kind = "keyboard" if self.level < 4 or rng.random() < 0.5 else "springbed"
+        ry = min(ly + rng.uniform(120, min(260, ITEMS[k][2] - 80)), TOP_LIMIT - 110)
+        rx = min(X_MAX, max(X_MIN, lx + rng.uniform(-120, 120)))
+        chain.append((top_kind, rx, ry))
+        chain.append((self.coin_kind(), min(X_MAX, max(X_MIN, rx + rng.uniform(-60, 60))), ry + rng.uniform(60, 100)))
         for k, cx, cy in chain:
             self.add(k, cx, cy)
         self.chain_top = chain[-1][2]
@@ -148,7 +158,7 @@ class Segment:
         rng = self.rng
         if rng.random() > lerp(0.9, 0.55, self.t):
             return
-        k, x, y = chain[rng.randint(1, max(1, len(chain) - 3))]
+        k, x, y = chain[rng.randint(1, max(1, len(chain) - 4))]
         kind = rng.choice(["gold", "silver", "yuelao", "caishen", "fuxing"] + (["logo"] if self.level >= 3 else []) +
                           (["umbrella"] if self.level >= 5 else []))
         side = 150 if x < 240 else -150
@@ -159,7 +169,7 @@ class Segment:
         rng = self.rng
         count = int(round(lerp(7, 1, self.t)))
         for _ in range(count):
-            k, x, y = rng.choice(chain[:-1])
+            k, x, y = rng.choice(chain[1:-2])
             n = rng.randint(3, 5)
             dx = rng.choice([-45, 45])
             arc = rng.random() < 0.5
@@ -172,9 +182,9 @@ class Segment:
     def add_branches(self, chain):
         """A second way up for a stretch: the player chooses a side."""
         rng = self.rng
-        if len(chain) < 6 or rng.random() > lerp(0.3, 0.8, self.t):
+        if len(chain) < 7 or rng.random() > lerp(0.3, 0.8, self.t):
             return
-        start = rng.randint(1, len(chain) - 4)
+        start = rng.randint(1, len(chain) - 5)
         k0, x0, y0 = chain[start]
         k3, x3, y3 = chain[start + 3]
         bx = 480 - x0 if abs(480 - 2 * x0) > 160 else (x0 + 200) % 380 + 50
@@ -201,7 +211,7 @@ class Segment:
             if placed >= count:
                 break
             kind = rng.choice(pool)
-            y = rng.uniform(BOTTOM_BAND + 200, chain[-1][2] - 200)
+            y = rng.uniform(chain[1][2] + 60, chain[-2][2] - 120)
             x = rng.uniform(X_MIN, X_MAX)
             # Never in the way: keep clear of the chain and of other items.
             if all(abs(x - ix) >= 110 or abs(y - iy) >= 170 for _, ix, iy in self.items):
@@ -336,11 +346,18 @@ def check_segment(path):
         faults.append("the highest item (%s at %d) does not relaunch" % (highest[0], highest[2]))
     if lowest[2] < BOTTOM_BAND - 20:
         faults.append("an item sits in the bottom band (y %d)" % lowest[2])
-    top = launchers[-1][2]
+    # The next segment's lowest item is stacked at most 150 above this one's highest; on a
+    # later pass that item and the band above it may stay spent, so the top must throw the
+    # hero past it, to the next segment's second item.
+    if not any(y >= highest[2] - 300 and y + REACH_BY_CLASS[c] >= highest[2] + 150 + NEXT_REACH
+               for c, x, y in launchers):
+        faults.append("nothing near the top throws the hero past the next segment's lowest band")
+    second = [it for it in launchers if it[2] > lowest[2] + 1]
+    if second and second[0][2] - lowest[2] > NEXT_REACH:
+        faults.append("the second item (%d) is more than %d above the lowest" % (second[0][2], NEXT_REACH))
     for cls, x, y in launchers:
         reach = REACH_BY_CLASS[cls]
-        # The next segment's lowest item is stacked at most 150 above this one's highest.
-        if y + reach >= highest[2] + 150:
+        if y >= highest[2] - 300:
             continue
         ok = any(0 < y2 - y <= reach and wrap_dx(x, x2) <= 120 + (y2 - y) * 0.6
                  for c2, x2, y2 in launchers)
