@@ -10,6 +10,7 @@
 #include "shell/ShellScriptCommands.h"
 #include "world/RunScriptCommands.h"
 #include "world/WorldScriptCommands.h"
+#include "store/StoreScriptCommands.h"
 #include "hud/HudScriptCommands.h"
 #include "shell/WelcomeScene.h"
 
@@ -31,6 +32,7 @@ bool AppShell::applicationDidFinishLaunching() {
     ShellScriptCommands::registerAll();   // only used when a headless script drives the game
     RunScriptCommands::registerAll();
     WorldScriptCommands::registerAll();
+    StoreScriptCommands::registerAll();
     HudScriptCommands::registerAll();
     Director* director = Director::getInstance();
     director->setDesignResolutionSize(kDesignWidth, kDesignHeight);

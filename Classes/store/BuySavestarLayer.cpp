@@ -167,6 +167,7 @@ void BuySavestarLayer::onBuySavestar(BuySavestarItem* item) {
         return;
     }
     selectedIndex_ = static_cast<int>(cell->getIdx());
+    dialog->setName("buyConfirmDlg");   // what scripts and dumps know it by
     dialog->setPosition(windowCentre());
     dialog->setCallbackFunc(this, &BuySavestarLayer::onBuyConfirm);
     addChild(dialog);
@@ -208,6 +209,7 @@ void BuySavestarLayer::showResultDialog(bool bought) {
         leave();
         return;
     }
+    dialog->setName(bought ? "buySuccDialog" : "buyLackCoinDlg");
     dialog->setPosition(windowCentre());
     dialog->setCallbackFunc(this, &BuySavestarLayer::BuyComplete);
     addChild(dialog);

@@ -3,7 +3,6 @@
 #include "config/ItemConfMgr.h"
 #include "config/ZephyxDataMgr.h"
 #include "engine/base/Log.h"
-#include "shell/LayoutAdaptator.h"
 #include "store/GuideItemStoreLayer.h"
 #include "store/StoreMembers.h"
 #include "store/StorePurchase.h"
@@ -53,7 +52,9 @@ MenuHandler GuideItemStoreMidLayer::onResolveMenuSelector(Ref* target, const std
 void GuideItemStoreMidLayer::onNodeLoaded(Node* node, NodeLoader* loader) {
     (void)loader;
     isComplete();   // logs what the file lacks; the store layer fills the labels
-    LayoutAdaptator::call_adapt(node);
+    // Not adapted here: the rows always sit inside a store layer that is adapted itself,
+    // and a second shrink on top of it would leave them at half size on tall screens.
+    (void)node;
 }
 
 bool GuideItemStoreMidLayer::isComplete() const {

@@ -3,7 +3,6 @@
 #include "config/ItemConfMgr.h"
 #include "config/ZephyxDataMgr.h"
 #include "engine/base/Log.h"
-#include "shell/LayoutAdaptator.h"
 #include "store/NormalItemStoreLayer.h"
 #include "store/StoreMembers.h"
 #include "store/StorePurchase.h"
@@ -61,7 +60,9 @@ void NormalItemStoreMidLayer::onNodeLoaded(Node* node, NodeLoader* loader) {
         if (bars_[i]) barSizes_[i] = bars_[i]->getContentSize();
     isComplete();   // logs what the file lacks
     updatePara();
-    LayoutAdaptator::call_adapt(node);
+    // Not adapted here: the rows always sit inside a store layer that is adapted itself,
+    // and a second shrink on top of it would leave them at half size on tall screens.
+    (void)node;
 }
 
 bool NormalItemStoreMidLayer::isComplete() const {
@@ -88,7 +89,7 @@ void NormalItemStoreMidLayer::updateRow(int row) {
     } else {
         // No next level: the bonus owned stays in view and the price says it is complete.
         StoreMembers::setNumber(timeLabels_[row], table->getItemAddTime(r.itemName, kTopLevel));
-        StoreMembers::setText(priceLabels_[row], "MAX");
+        StoreMembers::setText(priceLabels_[row], "-");
     }
     StoreMembers::setText(levelLabels_[row], level >= kTopLevel ? "MAX" : "Lv " + std::to_string(level) + "/3");
 
