@@ -616,3 +616,29 @@ TEST_F(StoreTest, ShopRowWithAnUnknownPictureShowsNone) {
 }
 
 }  // namespace
+
+namespace {
+
+struct SavestarCodeCase {
+    int coins, num, price, code, coinsAfter, starsAfter;
+};
+
+class StoreSavestarCodeTest : public StoreTest, public ::testing::WithParamInterface<SavestarCodeCase> {};
+
+TEST_P(StoreSavestarCodeTest, SaveStarPurchaseCodesFollowTheOtherPurchases) {
+    const SavestarCodeCase& c = GetParam();
+    setCoins(c.coins);
+    EXPECT_EQ(data()->buySavestar(c.num, c.price), c.code);
+    EXPECT_EQ(data()->getMoneyNum(), c.coinsAfter);
+    EXPECT_EQ(data()->getSavestarNum(), c.starsAfter);
+    EXPECT_FALSE(data()->isDataChanged()) << "charge and stars are written at once";
+}
+
+INSTANTIATE_TEST_SUITE_P(Codes, StoreSavestarCodeTest,
+                         ::testing::Values(SavestarCodeCase{3000, 1, 3000, 0, 0, 1},
+                                           SavestarCodeCase{2999, 1, 3000, -2, 2999, 0},
+                                           SavestarCodeCase{0, 1, 3000, -1, 0, 0},
+                                           SavestarCodeCase{10000, 0, 3000, -4, 10000, 0},
+                                           SavestarCodeCase{10000, 5, 0, -4, 10000, 0}));
+
+}  // namespace
