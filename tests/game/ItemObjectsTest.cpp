@@ -190,7 +190,7 @@ TEST_F(ItemObjectsTest, ScreenBreaksThroughItsTimelineAndAResetMendsIt) {
         EXPECT_EQ(manager->getRunningSequenceName(), "disappear");
         EXPECT_TRUE(item->isVisible());
         frames(60);
-        EXPECT_EQ(manager->getLastCompletedSequenceName(), "disappear");
+        EXPECT_EQ(manager->getRunningSequenceName(), "");
         EXPECT_FALSE(item->getChildByTag(1)->isVisible());
         item->reset();
         frames(1);
