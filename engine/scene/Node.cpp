@@ -30,6 +30,7 @@ struct ChildSnapshot {
 Node::Node() = default;
 
 Node::~Node() {
+    if (weakSlot_) *weakSlot_ = nullptr;   // weak holders see the node gone from here on
     // A node can die while still known to the scheduler (it does not retain targets).
     scheduler()->unscheduleAllForTarget(this);
     for (Node* child : children_) {

@@ -3,6 +3,7 @@
 // opacity and colour, an ordered list of retained children, and hooks for actions,
 // scheduled work and drawing. Children are kept sorted by z-order, stable by arrival.
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 #include "engine/base/Geometry.h"
@@ -160,6 +161,9 @@ private:
     std::string name_;
     Node* parent_ = nullptr;
     std::vector<Node*> children_;
+    // Shared with every WeakNodeRef to this node; emptied when the node dies.
+    friend class WeakNodeRef;
+    std::shared_ptr<Node*> weakSlot_;
 };
 
 }  // namespace engine

@@ -38,7 +38,21 @@ AnimationManager::~AnimationManager() {
     if (driver_) driver_->manager_ = nullptr;
 }
 
-void AnimationManager::setRootNode(Node* root) { root_ = root; }
+void AnimationManager::setRootNode(Node* root) {
+    root_.reset(root);
+    rootGoneLogged_ = false;
+}
+
+// A manager kept past its root's death must not touch the root or its tracks (the root's
+// own tracks point at it): it stays idle and says so once.
+Node* AnimationManager::liveRoot() const {
+    Node* root = root_.get();
+    if (!root && root_.expired() && !rootGoneLogged_) {
+        rootGoneLogged_ = true;
+        log("AnimationManager: the root node is gone; its timelines no longer run");
+    }
+    return root;
+}
 
 void AnimationManager::addTimeline(Timeline timeline) { timelines_.push_back(std::move(timeline)); }
 
@@ -193,7 +207,8 @@ void AnimationManager::applyTween(const Timeline& tl, float k) {
 // --- running -------------------------------------------------------------------------
 
 bool AnimationManager::driverLive() const {
-    return driver_ && root_ && root_->getActionByTag(kDriverTag) == driver_;
+    Node* root = root_.get();
+    return driver_ && root && root->getActionByTag(kDriverTag) == driver_;
 }
 
 bool AnimationManager::orphaned() const {
@@ -206,13 +221,13 @@ void AnimationManager::ensureDriver() {
     if (driverLive()) return;
     if (driver_) driver_->manager_ = nullptr;   // a stopped driver: never step us again
     driver_ = new TimelineDriver(this);
-    root_->runAction(driver_);
+    root_.get()->runAction(driver_);
     driver_->release();                          // the action manager holds it now
 }
 
 void AnimationManager::start(int id, float tween) {
-    if (!root_) {
-        log("AnimationManager: timeline '%s' has no root node", timelines_[id].name.c_str());
+    if (!liveRoot()) {
+        if (!root_.expired()) log("AnimationManager: timeline '%s' has no root node", timelines_[id].name.c_str());
         return;
     }
     captureBaseValues();
@@ -240,7 +255,7 @@ void AnimationManager::start(int id, float tween) {
 }
 
 void AnimationManager::update(float dt) {
-    if (runningId_ < 0 || !root_) return;
+    if (runningId_ < 0 || !liveRoot()) return;
     RefPtr<AnimationManager> guard(this);
     const Timeline& tl = timelines_[runningId_];
     if (tween_ > 0) {
@@ -256,7 +271,7 @@ void AnimationManager::update(float dt) {
     applyAt(tl, t);
     unsigned serial = runSerial_;
     fireEvents(tl, t);
-    if (serial != runSerial_ || orphaned()) return;
+    if (serial != runSerial_ || orphaned() || !root_.get()) return;
     if (elapsed_ >= tl.length) complete();
 }
 
@@ -271,10 +286,10 @@ void AnimationManager::fireEvents(const Timeline& tl, float upTo) {
         auto it = handlers_.find(cb.selector);
         CallbackHandler h = it != handlers_.end() ? it->second : cb.handler;
         if (!h) continue;
-        h(root_);
-        // The handler may have started another timeline, stopped this one or let the
-        // root go; then this pass is over.
-        if (serial != runSerial_ || orphaned()) return;
+        h(root_.get());
+        // The handler may have started another timeline, stopped this one, let the
+        // manager go or destroyed the root; then this pass is over.
+        if (serial != runSerial_ || orphaned() || !root_.get()) return;
     }
 }
 

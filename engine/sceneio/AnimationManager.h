@@ -10,6 +10,7 @@
 #include <vector>
 #include "engine/base/Ref.h"
 #include "engine/sceneio/AnimationManagerDelegate.h"
+#include "engine/scene/WeakNodeRef.h"
 #include "engine/sceneio/Timeline.h"
 
 namespace engine {
@@ -21,8 +22,8 @@ public:
     ~AnimationManager() override;
 
     // --- content (the reader fills it) ---------------------------------------------
-    void setRootNode(Node* root);        // weak
-    Node* getRootNode() const { return root_; }
+    void setRootNode(Node* root);        // weak: nullptr once the root is destroyed
+    Node* getRootNode() const { return root_.get(); }
     void addTimeline(Timeline timeline);
     void setAutoPlaySequenceId(int id) { autoPlayId_ = id; }
     int getAutoPlaySequenceId() const { return autoPlayId_; }    // -1 when none
@@ -74,7 +75,10 @@ private:
     void detachDriver();
     void captureBaseValues();
 
-    Node* root_ = nullptr;
+    Node* liveRoot() const;             // nullptr when unset or destroyed (logged once)
+
+    WeakNodeRef root_;
+    mutable bool rootGoneLogged_ = false;
     std::vector<Timeline> timelines_;
     int autoPlayId_ = -1;
     mutable int runningId_ = -1;    // mutable: a query notices a driver that was stopped

@@ -120,6 +120,12 @@ int TableView::indexFromOffset(float along) const {
 }
 
 void TableView::moveCellOutOfSight(TableViewCell* cell) {
+    if (cell == touchedCell_) {
+        // The cell under the finger left the view (scrolled away or reloaded): the touch
+        // must not end on it once it shows another row, or after it is gone.
+        touchedCell_ = nullptr;
+        if (delegate_) delegate_->tableCellUnhighlight(this, cell);
+    }
     if (delegate_) delegate_->tableCellWillRecycle(this, cell);
     RefPtr<TableViewCell> keep(cell);
     used_.erase(std::remove(used_.begin(), used_.end(), cell), used_.end());

@@ -14,12 +14,13 @@ namespace {
 class Rows : public TableViewDataSource, public TableViewDelegate {
 public:
     unsigned count = 20;
+    bool reuse = true;   // false: recycled cells are dropped and new ones made
     int made = 0;
     std::vector<unsigned> touched;
     Size cellSizeForTable(TableView*) override { return Size(200, 100); }
     TableViewCell* tableCellAtIndex(TableView* t, unsigned) override {
         TableViewCell* c = t->dequeueCell();
-        if (!c) {
+        if (!c || !reuse) {
             c = TableViewCell::create();
             c->setContentSize(Size(200, 100));
             ++made;
@@ -90,6 +91,20 @@ TEST_F(TableViewTest, TapTouchesTheCellUnderTheFinger) {
     drag(Vec2(50, 150), Vec2(50, 152), 1);   // a tiny wobble is still a tap
     ASSERT_EQ(rows.touched.size(), 1u);
     EXPECT_EQ(rows.touched[0], 1u);
+}
+
+// The list jumps while the finger rests on row 1: its cell is recycled (here dropped),
+// so lifting the finger must touch nothing rather than a recycled or dead cell.
+TEST_F(TableViewTest, CellRecycledUnderTheFingerIsNotTouched) {
+    rows.reuse = false;
+    RefPtr<Touch> t(new Touch(1, Vec2(50, 150)));
+    t->release();
+    ASSERT_TRUE(table->onTouchBegan(t));
+    table->setContentOffset(Vec2(0, table->getContentOffset().y + 500));
+    ASSERT_EQ(table->cellAtIndex(1), nullptr);
+    AutoreleasePool::getInstance()->drain();
+    table->onTouchEnded(t);
+    EXPECT_TRUE(rows.touched.empty());
 }
 
 TEST_F(TableViewTest, DragScrollsAndTouchesNothing) {

@@ -3,6 +3,7 @@
 
 #include "SceneioTestClasses.h"
 #include "engine/actions/ActionManager.h"
+#include "engine/base/Log.h"
 #include "engine/platform/Audio.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
@@ -242,6 +243,36 @@ TEST_F(TimelineTest, CompletionThatReleasesTheRootIsSafe) {
     am->runAnimationsForSequenceNamed("frames");
     for (int i = 0; i < 5; ++i) actions->update(0.25f);
     EXPECT_EQ(root, nullptr);
+}
+
+std::vector<std::string> g_logLines;
+void captureLog(LogLevel, const char* line) { g_logLines.emplace_back(line); }
+
+// Someone keeps the manager after its root is destroyed: running and stepping timelines
+// must leave the dead root alone, and the loss is logged once.
+TEST_F(TimelineTest, ManagerKeptPastItsRootStaysIdle) {
+    am->retain();
+    Sprite* keptHero = hero;
+    keptHero->retain();
+    const Vec2 heroAt = keptHero->getPosition();
+    root->release();
+    root = nullptr;
+    AutoreleasePool::getInstance()->drain();
+    g_logLines.clear();
+    setLogSink(captureLog);
+    EXPECT_EQ(am->getRootNode(), nullptr);
+    am->runAnimationsForSequenceNamed("move");
+    am->update(0.5f);
+    am->runAnimationsForSequenceIdTweenDuration(0, 0.2f);
+    am->update(0.5f);
+    setLogSink(nullptr);
+    EXPECT_EQ(am->getRunningSequenceName(), "");
+    EXPECT_EQ(keptHero->getPosition(), heroAt);
+    int gone = 0;
+    for (const std::string& l : g_logLines) gone += l.find("root node is gone") != std::string::npos;
+    EXPECT_EQ(gone, 1);
+    keptHero->release();
+    am->release();
 }
 
 TEST(TimelineAutoplay, AutoplayAppliesTheFirstFrameAtLoad) {

@@ -2,6 +2,7 @@
 // dispatch; layers register only while on the stage.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 #include "engine/base/AutoreleasePool.h"
@@ -161,9 +162,11 @@ public:
     }
     bool onTouchBegan(Touch* t) override {
         began.push_back(t->getLocation());
+        if (onBegan) onBegan();
         return true;
     }
     void onTouchEnded(Touch*) override { ++ended; }
+    std::function<void()> onBegan;
     std::vector<Vec2> began;
     int ended = 0;
 };
@@ -191,6 +194,33 @@ TEST(LayerTouch, RegistersOnlyWhileOnTheStageAndReceivesInjectedTouches) {
     d->replaceScene(Scene::create());
     d->drawScene(1.0f / 60);
     EXPECT_FALSE(td->hasDelegate(layer));
+    d->reset();
+}
+
+// A layer that claims a touch and is destroyed by its own handler (it leaves its scene,
+// the last owner) must not be touched again by the pass or by the rest of the touch.
+TEST(LayerTouch, LayerDestroyedByItsOwnTouchIsSafe) {
+    Director* d = Director::getInstance();
+    d->reset();
+    Scene* scene = Scene::create();
+    TouchLayer* quitter = TouchLayer::make();
+    TouchLayer* below = TouchLayer::make();
+    quitter->setTouchPriority(-1);
+    quitter->setSwallowsTouches(false);
+    quitter->setTouchEnabled(true);
+    below->setTouchEnabled(true);
+    quitter->onBegan = [quitter] { quitter->removeFromParent(true); };
+    scene->addChild(quitter);
+    scene->addChild(below);
+    d->runWithScene(scene);
+    d->drawScene(1.0f / 60);
+    Input::getInstance()->injectTouchBegan(Vec2(10, 10));
+    d->drawScene(1.0f / 60);
+    Input::getInstance()->injectTouchEnded(Vec2(10, 10));
+    d->drawScene(1.0f / 60);
+    EXPECT_EQ(below->began.size(), 1u);
+    EXPECT_EQ(below->ended, 1);
+    EXPECT_EQ(d->getTouchDispatcher()->getDelegateCount(), 1u);
     d->reset();
 }
 
