@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <vector>
+#include "engine/base/RefPtr.h"
 #include "engine/platform/Image.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Renderer.h"
@@ -13,6 +14,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrame.h"
+#include "engine/sceneio/NodeLoaderLibrary.h"
+#include "engine/sceneio/SceneReader.h"
 #include "support/TempDir.h"
 
 using namespace engine;
@@ -35,6 +38,23 @@ Texture2D* quarters(int w, int h, uint32_t lt, uint32_t rt, uint32_t lb, uint32_
         }
     }
     return Texture2D::createFromSurfacePixels(w, h, px.data());
+}
+
+// A w x h picture: a yellow frame around a green centre, the centre spanning x in
+// [cx0, cx1) and y in [cy0, cy1) (pixels, top-left origin).
+std::vector<uint8_t> framedPicture(int w, int h, int cx0, int cy0, int cx1, int cy1) {
+    std::vector<uint8_t> px(static_cast<size_t>(w) * h * 4);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            bool centre = x >= cx0 && x < cx1 && y >= cy0 && y < cy1;
+            uint8_t* p = &px[(static_cast<size_t>(y) * w + x) * 4];
+            p[0] = centre ? 0 : 255;
+            p[1] = 255;
+            p[2] = 0;
+            p[3] = 255;
+        }
+    }
+    return px;
 }
 
 class HeadlessRenderTest : public ::testing::Test {
@@ -61,6 +81,14 @@ protected:
         Image image;
         EXPECT_TRUE(image.initWithImageFile(path));
         return image;
+    }
+    // Reads a scene file held in memory with the engine's own loaders.
+    Node* load(const std::string& xml) {
+        RefPtr<SceneReader> reader(new SceneReader(NodeLoaderLibrary::newDefaultNodeLoaderLibrary()));
+        reader->release();
+        Node* root = reader->readNodeGraphFromData(xml, "drawn.ccbi");
+        EXPECT_NE(root, nullptr) << reader->getLastError();
+        return root;
     }
     testsupport::TempDir dir;
 };
@@ -139,17 +167,7 @@ TEST_F(HeadlessRenderTest, NineSliceKeepsCornersAndStretchesTheCentre) {
     Scene* scene = Scene::create();
     scene->addChild(ColorLayer::create(Color4B(0, 0, 0, 255)));
     // 30 x 30: a 10-pixel yellow frame around a green centre.
-    std::vector<uint8_t> px(30 * 30 * 4);
-    for (int y = 0; y < 30; ++y) {
-        for (int x = 0; x < 30; ++x) {
-            bool centre = x >= 10 && x < 20 && y >= 10 && y < 20;
-            uint8_t* p = &px[(y * 30 + x) * 4];
-            p[0] = centre ? 0 : 255;
-            p[1] = 255;
-            p[2] = 0;
-            p[3] = 255;
-        }
-    }
+    std::vector<uint8_t> px = framedPicture(30, 30, 10, 10, 20, 20);
     Texture2D* tex = Texture2D::createFromSurfacePixels(30, 30, px.data());
     Scale9Sprite* panel = Scale9Sprite::createWithSpriteFrame(SpriteFrame::create(tex, Rect(0, 0, 30, 30)),
                                                               Rect(10, 10, 10, 10));
@@ -192,6 +210,119 @@ TEST_F(HeadlessRenderTest, RenderTextureSnapshotShowsUpright) {
     EXPECT_EQ(shot.pixelAt(240, 50), kBlue);
     EXPECT_EQ(shot.pixelAt(240, 400), kRed);
     EXPECT_EQ(shot.pixelAt(240, 750), kRed);
+}
+
+// Colour layers from a scene file: size, position, colour and opacity reach the screen;
+// without a colour a layer is opaque black.
+TEST_F(HeadlessRenderTest, ColourLayersLoadedFromASceneFileDraw) {
+    Node* root = load(R"(<scene version="1"><node class="Node">
+        <node class="ColorLayer" id="green" x="10" y="20" width="100" height="50" color="#00ff00"/>
+        <node class="ColorLayer" id="plain" x="300" y="600" width="50" height="50"/>
+        <node class="ColorLayer" id="veil" x="200" y="300" width="40" height="40" color="#ffffff" opacity="128"/>
+      </node></scene>)");
+    ASSERT_NE(root, nullptr);
+    ASSERT_EQ(root->getChildrenCount(), 3u);
+    auto* green = dynamic_cast<ColorLayer*>(root->getChildren()[0]);
+    ASSERT_NE(green, nullptr);
+    EXPECT_EQ(green->getContentSize(), Size(100, 50));
+    EXPECT_EQ(green->getColor(), Color3B(0, 255, 0));
+    auto* plain = dynamic_cast<ColorLayer*>(root->getChildren()[1]);
+    ASSERT_NE(plain, nullptr);
+    EXPECT_EQ(plain->getOpacity(), 255);
+    EXPECT_EQ(root->getChildren()[2]->getOpacity(), 128);
+
+    Scene* scene = Scene::create();
+    scene->addChild(ColorLayer::create(Color4B(255, 0, 0, 255)));
+    scene->addChild(root);
+    Director::getInstance()->runWithScene(scene);
+    Image shot = shoot();
+    // Screen y = 800 - design y.
+    EXPECT_EQ(shot.pixelAt(12, 778), kGreen);    // just inside the bottom-left corner
+    EXPECT_EQ(shot.pixelAt(108, 732), kGreen);   // just inside the top-right corner
+    EXPECT_EQ(shot.pixelAt(112, 760), kRed);
+    EXPECT_EQ(shot.pixelAt(12, 727), kRed);
+    EXPECT_EQ(shot.pixelAt(325, 175), 0x000000ffu);
+    uint32_t veil = shot.pixelAt(220, 480);
+    EXPECT_NEAR(static_cast<int>(veil >> 24), 255, 3);   // half white over red
+    EXPECT_NEAR(static_cast<int>((veil >> 16) & 0xff), 128, 3);
+}
+
+// A nine-slice from a scene file with uneven insets: left 5, top 10, right 15 and
+// bottom 20 pixels of the 40 x 40 picture keep their size; only the centre stretches.
+TEST_F(HeadlessRenderTest, NineSliceFromASceneFileKeepsUnevenInsets) {
+    Image picture;
+    ASSERT_TRUE(picture.initWithRawData(40, 40, framedPicture(40, 40, 5, 10, 25, 20).data()));
+    const std::string file = dir.file("framed.png");
+    ASSERT_TRUE(picture.saveToPNG(file));
+    Node* root = load(R"(<scene version="1"><node class="Node">
+        <node class="Scale9Sprite" file=")" + file + R"(" insets="5,10,20,10"
+              anchor="0,0" x="100" y="300" width="200" height="120"/>
+      </node></scene>)");
+    ASSERT_NE(root, nullptr);
+    auto* panel = dynamic_cast<Scale9Sprite*>(root->getChildren()[0]);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->getCapInsets(), Rect(5, 10, 20, 10));
+    EXPECT_EQ(panel->getOriginalSize(), Size(40, 40));
+    EXPECT_EQ(panel->getContentSize(), Size(200, 120));
+
+    Scene* scene = Scene::create();
+    scene->addChild(ColorLayer::create(Color4B(0, 0, 0, 255)));
+    scene->addChild(root);
+    Director::getInstance()->runWithScene(scene);
+    Image shot = shoot();
+    // The panel covers design x 100..300, y 300..420; screen y = 800 - design y.
+    struct Probe {
+        const char* where;
+        int x, y;   // design units
+        uint32_t rgba;
+    } probes[] = {
+        {"left border, 5 wide", 102, 360, kYellow},  {"right border, 15 wide", 292, 360, kYellow},
+        {"bottom border, 20 high", 200, 315, kYellow}, {"top border, 10 high", 200, 415, kYellow},
+        {"bottom-left corner", 102, 305, kYellow},   {"top-right corner", 292, 415, kYellow},
+        {"centre", 200, 360, kGreen},                {"centre near the right", 270, 360, kGreen},
+        {"centre near the top", 200, 400, kGreen},    {"centre near the bottom", 200, 330, kGreen},
+        {"outside", 305, 360, 0x000000ffu},
+    };
+    for (const Probe& p : probes) {
+        EXPECT_EQ(shot.pixelAt(p.x, 800 - p.y), p.rgba) << p.where;
+    }
+}
+
+// The captured picture itself, read back from the saved file: the node lands where it sits
+// in the world (one pixel per design unit, top row = highest y), and begin() without a
+// clear draws over what is already there.
+TEST_F(HeadlessRenderTest, RenderTextureCapturesNodesWhereTheySit) {
+    RenderTexture* rt = RenderTexture::create(100, 50);
+    ASSERT_NE(rt, nullptr);
+    RefPtr<ColorLayer> box(ColorLayer::create(Color4B(0, 0, 255, 255), 30, 20));
+    box->setPosition(Vec2(20, 10));   // world x 20..50, y 10..30
+    RefPtr<ColorLayer> dot(ColorLayer::create(Color4B(255, 0, 0, 255), 10, 10));
+    dot->setPosition(Vec2(80, 35));   // world x 80..90, y 35..45
+    ASSERT_TRUE(rt->beginWithClear(0, 1, 0, 1));
+    rt->visitNode(box);
+    rt->end();
+    ASSERT_TRUE(rt->begin());
+    rt->visitNode(dot);
+    rt->end();
+    const std::string file = dir.file("capture.png");
+    ASSERT_TRUE(rt->saveToFile(file));
+    Image shot;
+    ASSERT_TRUE(shot.initWithImageFile(file));
+    ASSERT_EQ(shot.getWidth(), 100);
+    ASSERT_EQ(shot.getHeight(), 50);
+    struct Probe {
+        const char* where;
+        int x, y;   // picture pixels, top-left origin: y = 50 - world y
+        uint32_t rgba;
+    } probes[] = {
+        {"box middle", 35, 30, kBlue},        {"box bottom-left", 21, 39, kBlue},
+        {"box top-right", 48, 21, kBlue},     {"left of the box", 15, 30, kGreen},
+        {"above the box", 35, 15, kGreen},    {"below the box", 35, 45, kGreen},
+        {"second pass", 85, 10, kRed},        {"cleared corner", 2, 2, kGreen},
+    };
+    for (const Probe& p : probes) {
+        EXPECT_EQ(shot.pixelAt(p.x, p.y), p.rgba) << p.where;
+    }
 }
 
 TEST(TextureLoading, MissingOrCorruptFileGivesNull) {
