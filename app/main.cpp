@@ -3,10 +3,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 #include "DemoApp.h"
+#include "PlaySession.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/FontRasterizer.h"
@@ -166,6 +168,9 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (opts.resources.empty()) opts.resources = defaultResources(argv[0]);
+    PlaySession session(opts);   // --record, --replay, --autoplay
+    const bool inSession = session.wantsSession();
+    if (inSession && !session.prepare()) return 2;
     if (opts.headless) {
         setenv("SDL_VIDEODRIVER", "dummy", 0);
         setenv("SDL_AUDIODRIVER", "dummy", 0);
@@ -178,28 +183,40 @@ int main(int argc, char** argv) {
     config.width = opts.width;
     config.height = opts.height;
     config.maxFrames = opts.frames;
+    config.fixedStep = !opts.record.empty();   // a recording must replay frame for frame
     Platform* platform = Platform::getInstance();
     if (!platform->open(config)) {
         std::fprintf(stderr, "zephyx: could not open the %s\n", opts.headless ? "headless surface" : "window");
         return 1;
     }
 
+    if (inSession && !session.begin()) return 1;
+
     ScriptRunner runner;
     std::vector<std::string> demoFiles;
     const bool scripted = !opts.script.empty();
+    bool walkthrough = false;
     if (scripted) {
         runner.setOutputDir(opts.outDir.empty() ? "out" : opts.outDir);
         runner.loadFile(opts.script);   // errors are reported and the run stops at frame 0
-    } else if (opts.headless && usesShell(opts.demo)) {
+    } else if (opts.headless && usesShell(opts.demo) && opts.autoplay < 1 && opts.replay.empty()) {
         runner.setOutputDir(opts.outDir.empty() ? "out/demo" : opts.outDir);
         runner.loadText(kWalkthrough, "walkthrough");
-        platform->setFrameHook([&runner](unsigned long frame) { return runner.onFrame(frame); });
-    } else if (opts.headless) {
+        walkthrough = true;
+        if (!inSession) platform->setFrameHook([&runner](unsigned long frame) { return runner.onFrame(frame); });
+    } else if (opts.headless && !inSession) {
         platform->setFrameHook(demoShots(opts.outDir.empty() ? "out/demo" : opts.outDir, &demoFiles));
     }
 
     std::unique_ptr<Application> app = makeApplication(opts.demo);
-    int code = scripted ? runScripted(*app, runner, opts.frames) : app->run();
+    int code = 0;
+    if (inSession) {
+        const bool hasScript = scripted || walkthrough;
+        code = session.run(*app, hasScript ? std::function<bool(unsigned long)>([&runner](unsigned long f) { return runner.onFrame(f); })
+                                           : std::function<bool(unsigned long)>());
+    } else {
+        code = scripted ? runScripted(*app, runner, opts.frames) : app->run();
+    }
     platform->setFrameHook(nullptr);
 
     if (scripted) {

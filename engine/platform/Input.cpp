@@ -30,11 +30,17 @@ void Input::injectForeground() { queue_.push_back({Kind::Foreground, Vec2(), 0})
 void Input::setTiltKey(int direction, bool down) {
     if (direction < 0) keyLeft_ = down ? 1 : 0;
     if (direction > 0) keyRight_ = down ? 1 : 0;
+    keyRamp_ = true;
 }
 
 void Input::advanceTiltRamp(float dt) {
+    // An injected sample holds like an accelerometer reading; only keys ramp.
+    if (!keyRamp_) return;
     const float target = static_cast<float>(keyRight_ - keyLeft_);
-    if (tilt_ == target) return;
+    if (tilt_ == target) {
+        keyRamp_ = keyLeft_ || keyRight_;
+        return;
+    }
     // Keys ramp toward the target so a tap steers gently and a hold steers fully.
     const float step = dt / kTiltRampSeconds;
     if (tilt_ < target) {
@@ -53,7 +59,15 @@ void Input::dispatchPending(float dt) {
     for (const Event& e : events) deliver(e);
 }
 
+namespace {
+const char* kindName(int kind) {
+    static const char* const names[] = {"began", "moved", "ended", "cancelled", "tilt", "back", "background", "foreground"};
+    return names[kind];
+}
+}  // namespace
+
 void Input::deliver(const Event& e) {
+    if (deliveryHook_) deliveryHook_(kindName(static_cast<int>(e.kind)), e.point, e.value);
     Director* director = Director::getInstance();
     TouchDispatcher* touches = director->getTouchDispatcher();
     switch (e.kind) {
@@ -108,6 +122,7 @@ void Input::reset() {
     touchDown_ = false;
     tilt_ = 0;
     keyLeft_ = keyRight_ = 0;
+    keyRamp_ = false;
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 // Every input of the game goes through here: the SDL pump and test scripts inject the
 // same events. They are queued and handed out by dispatchPending() at the start of a
 // frame (the director calls it), so nothing reaches game code in the middle of an update.
+#include <functional>
 #include <vector>
 #include "engine/base/Geometry.h"
 
@@ -35,6 +36,11 @@ public:
     bool isTouchDown() const { return touchDown_; }
     void reset();   // drops queued events and state (tests)
 
+    // Sees every event as it is delivered, with the kind as replays name it ("began",
+    // "moved", "ended", "cancelled", "tilt", "back", "background", "foreground").
+    using DeliveryHook = std::function<void(const char* kind, const Vec2& point, float value)>;
+    void setDeliveryHook(DeliveryHook hook) { deliveryHook_ = std::move(hook); }
+
 private:
     enum class Kind { Began, Moved, Ended, Cancelled, Tilt, Back, Background, Foreground };
     struct Event {
@@ -51,6 +57,8 @@ private:
     int touchId_ = 0;
     float tilt_ = 0;
     int keyLeft_ = 0, keyRight_ = 0;
+    bool keyRamp_ = false;   // the keys own the tilt until it settles with none held
+    DeliveryHook deliveryHook_;
 };
 
 }  // namespace engine

@@ -95,7 +95,7 @@ int Platform::runLoop() {
             double wait = interval - (now - last);
             if (wait > 0.0005) SDL_Delay(static_cast<Uint32>(wait * 1000));
             now = Clock::now();
-            dt = std::min(now - last, kMaxWindowStep);
+            dt = impl_->config.fixedStep ? interval : std::min(now - last, kMaxWindowStep);
             last = now;
         }
         runFrame(static_cast<float>(dt));

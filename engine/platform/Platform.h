@@ -16,6 +16,7 @@ struct PlatformConfig {
     int width = 480;          // window or surface pixels
     int height = 800;
     long maxFrames = -1;      // stop after this many frames (-1: until the director ends)
+    bool fixedStep = false;   // a window steps 1/60 s per frame too (recording a replay)
     std::string title = "Zephyx";
 };
 

@@ -32,6 +32,7 @@ struct Director::Impl {
     float contentScale = 1;
     double interval = 1.0 / 60.0;
     bool animating = true;
+    bool drawing = true;
     bool ending = false;
     unsigned long frames = 0;
     float dt = 0;
@@ -238,7 +239,7 @@ void Director::drawScene(float dt) {
     Input::getInstance()->dispatchPending(dt);
     d->scheduler->update(dt);
     if (d->next) swapScenes(d);
-    if (d->renderer) {
+    if (d->renderer && d->drawing) {
         d->renderer->clear(Color4B(0, 0, 0, 255));
         if (d->running) d->running->visit(*d->renderer, AffineTransform(), 255);
         d->renderer->present();
@@ -246,6 +247,9 @@ void Director::drawScene(float dt) {
     AutoreleasePool::getInstance()->drain();
     ++d->frames;
 }
+
+void Director::setDrawingEnabled(bool on) { impl_->drawing = on; }
+bool Director::isDrawingEnabled() const { return impl_->drawing; }
 
 bool Director::saveScreenshot(const std::string& pngPath) {
     Impl* d = impl_;

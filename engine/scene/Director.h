@@ -50,6 +50,9 @@ public:
     bool isEnding() const;
     void drawScene(float dt);           // one frame: scheduler, drawing, pool drain
     unsigned long getTotalFrames() const;
+    // Frames still update but draw nothing (bot runs and replays, which only need logic).
+    void setDrawingEnabled(bool on);
+    bool isDrawingEnabled() const;
     float getDeltaTime() const;
 
     Scheduler* getScheduler() const;

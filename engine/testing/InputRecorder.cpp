@@ -10,10 +10,10 @@ std::string InputRecorder::toText() const {
     char buf[128];
     for (const RecordedInput& in : inputs_) {
         if (RecordedInput::hasPoint(in.kind)) {
-            std::snprintf(buf, sizeof buf, "%lu %s %g %g\n", in.frame, in.kind.c_str(), in.point.x,
+            std::snprintf(buf, sizeof buf, "%lu %s %.9g %.9g\n", in.frame, in.kind.c_str(), in.point.x,
                           in.point.y);
         } else if (in.kind == "tilt") {
-            std::snprintf(buf, sizeof buf, "%lu tilt %g\n", in.frame, in.value);
+            std::snprintf(buf, sizeof buf, "%lu tilt %.9g\n", in.frame, in.value);
         } else {
             std::snprintf(buf, sizeof buf, "%lu %s\n", in.frame, in.kind.c_str());
         }

@@ -69,6 +69,20 @@ bool LaunchOptions::parse(const std::vector<std::string>& args, std::string* err
                 *error = "--size wants WIDTHxHEIGHT in pixels (16..8192), got '" + v + "'";
                 return false;
             }
+        } else if (a == "--record") {
+            if (!value(&record)) return false;
+        } else if (a == "--replay") {
+            if (!value(&replay)) return false;
+            headless = true;
+        } else if (a == "--csv") {
+            if (!value(&csv)) return false;
+        } else if (a == "--autoplay") {
+            if (!value(&v)) return false;
+            if (!toLong(v, &autoplay) || autoplay < 1) {
+                *error = "--autoplay wants a number of runs (1 or more), got '" + v + "'";
+                return false;
+            }
+            headless = true;
         } else if (a == "--seed") {
             if (!value(&v)) return false;
             if (!toLong(v, &seed)) {
@@ -80,6 +94,18 @@ bool LaunchOptions::parse(const std::vector<std::string>& args, std::string* err
             *error = "unknown argument '" + a + "'";
             return false;
         }
+    }
+    if (!replay.empty() && (!script.empty() || autoplay > 0 || !record.empty())) {
+        *error = "--replay plays alone: no --script, --autoplay or --record with it";
+        return false;
+    }
+    if (!script.empty() && autoplay > 0) {
+        *error = "--autoplay and --script both drive the game; pick one";
+        return false;
+    }
+    if (!csv.empty() && autoplay < 1) {
+        *error = "--csv goes with --autoplay";
+        return false;
     }
     if (freshData && dataDir.empty()) {
         // Emptying the player's own save folder by accident must not be possible.
@@ -100,6 +126,10 @@ const char* LaunchOptions::usage() {
            "  --fresh-data      empty the --data-dir folder first\n"
            "  --resources DIR   resource folder (default: Resources beside the executable)\n"
            "  --seed S          seed the random generator (unseeded otherwise)\n"
+           "  --record FILE     write every input, frame by frame, to a replay file\n"
+           "  --replay FILE     play a replay headless, print the final state's hash\n"
+           "  --autoplay N      the bot plays N whole runs headless, one line per run\n"
+           "  --csv FILE        with --autoplay: the runs as CSV too\n"
            "  --demo            show the engine demo instead of the game\n"
            "  --help            this text\n";
 }

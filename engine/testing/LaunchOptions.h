@@ -19,6 +19,10 @@ struct LaunchOptions {
     std::string resources;
     bool hasSeed = false;
     long seed = 0;
+    std::string record;             // write every delivered input to this replay file
+    std::string replay;             // play this replay file headless and print the state hash
+    long autoplay = -1;             // play this many whole runs with the bot (-1: off)
+    std::string csv;                // the autoplay results as CSV
 
     // argv[0] is skipped. False and a one-line reason on the first bad argument.
     bool parse(const std::vector<std::string>& args, std::string* error);
