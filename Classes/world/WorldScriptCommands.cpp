@@ -122,6 +122,8 @@ struct Watch {
     size_t lastCount = 0;
     std::vector<std::string> faults;
     int adds = 0;
+    int level = 0;
+    std::vector<std::pair<int, double>> levelUps;   // level reached, climb at that frame
 };
 Watch watch;
 const char* const kWatchKey = "WorldScriptCommands.watch";
@@ -190,6 +192,12 @@ void watchFrame(float dt) {
     GameLayer* layer = runningGameLayer();
     if (!layer || !layer->getForegrounds()) return;
     checkSegments(layer);
+    if (watch.level != 0 && layer->getCurLevel() != watch.level) {
+        watch.levelUps.emplace_back(layer->getCurLevel(), layer->getScrolledDistance());
+        std::fprintf(watch.file, "%.2f level up to %d at climb %.0f\n", watch.time, layer->getCurLevel(),
+                     layer->getScrolledDistance());
+    }
+    watch.level = layer->getCurLevel();
     if (watch.time >= watch.nextLine) {
         watch.nextLine += 1.0;
         writeLine(layer);
@@ -262,6 +270,30 @@ bool expectNumber(const Args& args, std::string* error, const char* usage, doubl
     return true;
 }
 
+bool expectLevelUp(const Args& args, std::string* error) {
+    char* e1 = nullptr;
+    char* e2 = nullptr;
+    char* e3 = nullptr;
+    if (args.size() != 3) {
+        *error = "usage: expect levelup LEVEL CLIMB TOLERANCE";
+        return false;
+    }
+    const long level = std::strtol(args[0].c_str(), &e1, 10);
+    const double climb = std::strtod(args[1].c_str(), &e2), tolerance = std::strtod(args[2].c_str(), &e3);
+    if (*e1 || *e2 || *e3) {
+        *error = "usage: expect levelup LEVEL CLIMB TOLERANCE";
+        return false;
+    }
+    for (const auto& up : watch.levelUps) {
+        if (up.first != level) continue;
+        if (std::fabs(up.second - climb) <= tolerance) return true;
+        *error = "level " + args[0] + " came at a climb of " + std::to_string(static_cast<long>(up.second));
+        return false;
+    }
+    *error = "no level-up to " + args[0] + " was seen";
+    return false;
+}
+
 bool expectLevel(const Args& args, std::string* error) {
     double want = 0;
     if (!expectNumber(args, error, "usage: expect level N", &want)) return false;
@@ -294,5 +326,6 @@ void WorldScriptCommands::registerAll() {
     ScriptRunner::registerCommand("world", worldCommand);
     ScriptRunner::registerCommand("expect world", expectWorld);
     ScriptRunner::registerCommand("expect level", expectLevel);
+    ScriptRunner::registerCommand("expect levelup", expectLevelUp);
     ScriptRunner::registerCommand("expect climb", expectClimb);
 }

@@ -9,6 +9,7 @@
 //   world log stop           closes the log
 //   expect world sound       no fault was seen by the checks since "world log FILE"
 //   expect level N           the level being played
+//   expect levelup L C T     the log saw the level rise to L at a climb of C points, give or take T
 //   expect climb N           the run has scrolled the world by at least N points
 class WorldScriptCommands {
 public:

@@ -145,3 +145,25 @@ TEST_F(WorldSceneryTest, FogAndLightCurtainsAreBlendedOntoTheScene) {
 }
 
 }  // namespace
+
+namespace {
+
+class WorldSceneryClimbTest : public WorldTest {};
+
+// Pictures overlap by 224 points, so two of them cross the top edge at once for a while and
+// the lower one is the one read: the first picture of level 2 counts only once picture 2's
+// top has gone below the edge, 1600 picture points (128000 points of climb) into the run.
+TEST_F(WorldSceneryClimbTest, TheSecondLevelBeginsAfter128000PointsOfClimb) {
+    ASSERT_NE(startRun(), nullptr);
+    double climb = 0;
+    while (layer_->getCurLevel() == 1 && climb < 130000) {
+        layer_->moveBackGroundLayers(10);
+        climb += 10;
+        layer_->checkLevelUp();
+        layer_->checkRecycleBackground();
+    }
+    EXPECT_NEAR(climb, 128000, 10);
+    EXPECT_EQ(layer_->getCurLevel(), 2);
+}
+
+}  // namespace
