@@ -9,6 +9,7 @@
 #include "config/TaskManager.h"
 #include "config/ZephyxDataMgr.h"
 #include "engine/base/Log.h"
+#include "engine/base/NotificationCenter.h"
 #include "engine/platform/Audio.h"
 #include "engine/scene/Director.h"
 #include "hero/Zephyx.h"
@@ -44,6 +45,7 @@ GameLayer::GameLayer() {
 }
 
 GameLayer::~GameLayer() {
+    NotificationCenter::getInstance()->removeObserver(this, "LoadNewLevelNotify");
     if (taskManager_) {
         taskManager_->removeAllTasks();
         taskManager_ = nullptr;
@@ -111,12 +113,7 @@ bool GameLayer::init() {
 
 void GameLayer::onEnter() {
     Layer::onEnter();
-    SysCfg* backMusic = SysCfgManager::create()->getCfg("backMusic");
-    if (backMusic && backMusic->getValue() == "on") {
-        Audio::getInstance()->resumeBackgroundMusic();
-    } else {
-        Audio::getInstance()->pauseBackgroundMusic();
-    }
+    followMusicSetting();
     onSavesUpdate(ZephyxDataMgr::instance()->getSavestarNum());
 }
 
@@ -262,7 +259,4 @@ void GameLayer::gameOver() {
 
 // Scenery and scrolling: GameLayerScenery.cpp; segments: GameLayerSegments.cpp;
 // item traversal, collisions and attraction: GameLayerTraversal.cpp.
-
-void GameLayer::LoadMusic() {}
-
-void GameLayer::onLevelFinish(int level) { (void)level; }
+// Music: GameLayerMusic.cpp; the level-finish screen: GameLayerLevelFinish.cpp.

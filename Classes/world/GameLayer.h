@@ -7,6 +7,10 @@
 #include "engine/base/RefPtr.h"
 #include "engine/scene/Layer.h"
 
+namespace engine {
+class Sprite;
+}
+
 class Zephyx;
 class TaskManager;
 class ControlLayer;
@@ -63,7 +67,12 @@ public:
     bool isNeedProcEortItem();
     void procItemEsort();
     void LoadMusic();
+    void loopBackgroundMusic(float dt);     // the one-shot switch to the loop track
     void onLevelFinish(int level);
+    void loadNewLevelForegrounds(engine::Ref* object);   // "LoadNewLevelNotify"
+    // Between a level-up and the loading of that level's segments.
+    bool isLevelFinishPending() const { return levelFinishPending_; }
+    float getOpeningLength() const { return openingLength_; }   // seconds, as measured
 
     // How many frames scrolled the world, and by how much in all (tests, scripts).
     unsigned long getScrollFrames() const { return scrollFrames_; }
@@ -117,6 +126,8 @@ private:
     void walkSegmentsAtHero(ItemCallback callback, const char* nullLog);
     void placeStartForegrounds();
     bool isActiveForeground(const ForeGroupLayer* segment) const;
+    void followMusicSetting();                // plays or pauses the music by "backMusic"
+    engine::Sprite* takeSnapshot();           // the run's last frame, greyed; nullptr when none
 
     int logicDistance_ = 0;
     Zephyx* zephyx_ = nullptr;                // one reference, taken in init()
@@ -131,4 +142,7 @@ private:
     bool coinsBanked_ = false;                // the run's coins went to the balance
     unsigned long scrollFrames_ = 0;
     double scrolledDistance_ = 0;
+    float openingLength_ = 0;
+    bool levelFinishPending_ = false;
+    int pendingLevel_ = 0;
 };

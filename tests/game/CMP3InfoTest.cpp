@@ -154,8 +154,12 @@ void expectMeasured(const CMP3Info& info, const Case& c, const char* how) {
 
 class CMP3InfoTest : public ::testing::Test {
 protected:
-    void SetUp() override { engine::setLogLevel(engine::LogLevel::Silent); }
-    void TearDown() override { engine::setLogLevel(engine::LogLevel::Debug); }
+    void SetUp() override {
+        level_ = engine::getLogLevel();
+        engine::setLogLevel(engine::LogLevel::Silent);
+    }
+    void TearDown() override { engine::setLogLevel(level_); }
+    engine::LogLevel level_ = engine::LogLevel::Debug;
     testsupport::TempDir dir_;
 };
 

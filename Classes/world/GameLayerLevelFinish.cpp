@@ -1,0 +1,95 @@
+// The run's side of the level-finish screen: at a level-up the run is suspended under a
+// greyed still picture of itself; continue there makes the run load the new level's
+// segments, after which the screen closes and the run goes on.
+#include "engine/base/Log.h"
+#include "engine/base/NotificationCenter.h"
+#include "engine/base/Number.h"
+#include "engine/base/RefPtr.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/RenderTexture.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+#include "shell/LayoutAdaptator.h"
+#include "shell/LevelFinishScene.h"
+#include "world/GameLayer.h"
+#include "world/LevelFinishLayer.h"
+
+using namespace engine;
+
+namespace {
+const char* const kLoadNewLevel = "LoadNewLevelNotify";
+const char* const kNewLevelLoaded = "NewLevelLoadedNotify";
+constexpr int kLevelFinishTag = 3;
+const Color3B kGrey(166, 166, 166);
+}  // namespace
+
+Sprite* GameLayer::takeSnapshot() {
+    Director* director = Director::getInstance();
+    const Size win = director->getWinSize();
+    RenderTexture* target = RenderTexture::create(static_cast<int>(win.width), static_cast<int>(win.height));
+    Scene* run = director->getRunningScene();
+    if (!target || !run || !target->beginWithClear(0, 0, 0, 1)) {
+        logError("GameLayer::onLevelFinish: no snapshot of the run could be taken");
+        return nullptr;
+    }
+    target->visitNode(run);
+    target->end();
+    // Our render targets keep the picture upright: no vertical flip is needed.
+    Sprite* snapshot = Sprite::createWithTexture(target->getTexture());
+    if (!snapshot) return nullptr;
+    snapshot->setPosition(win.width / 2, win.height / 2);
+    snapshot->setColor(kGrey);
+    LayoutAdaptator* adapt = LayoutAdaptator::shareLayoutAdaptator();
+    const float scale = adapt ? adapt->getContentScale() : 1;
+    if (scale > 0) snapshot->setScale(1 / scale);   // the screen's own shrink is undone
+    return snapshot;
+}
+
+void GameLayer::onLevelFinish(int level) {
+    NotificationCenter* centre = NotificationCenter::getInstance();
+    centre->removeObserver(this, kLoadNewLevel);   // never observed twice
+    centre->addObserver(this, kLoadNewLevel, [this](Ref* object) { loadNewLevelForegrounds(object); });
+    levelFinishPending_ = true;
+    pendingLevel_ = level;
+
+    Sprite* snapshot = takeSnapshot();
+    LevelFinishScene* scene = LevelFinishScene::create();
+    LevelFinishLayer* layer = scene ? scene->getLayer() : nullptr;
+    if (!layer) {
+        ENGINE_ASSERT(false, "levelFinishScene is NULL");
+        // Without the screen the run goes straight on into the new level.
+        RefPtr<Integer> newLevel = Integer::create(level);
+        loadNewLevelForegrounds(newLevel.get());
+        return;
+    }
+    if (snapshot) layer->addChild(snapshot, LevelFinishLayer::kSnapshotZ, LevelFinishLayer::kSnapshotTag);
+    scene->setTag(kLevelFinishTag);
+    layer->setNewLevel(level);
+    Director::getInstance()->pushScene(scene);
+}
+
+void GameLayer::loadNewLevelForegrounds(Ref* object) {
+    log("in GameLayer::loadNewLevelForegrounds");
+    NotificationCenter::getInstance()->removeObserver(this, kLoadNewLevel);
+    if (!levelFinishPending_) {
+        logError("GameLayer::loadNewLevelForegrounds: no level finish is pending, nothing is loaded");
+        return;
+    }
+    levelFinishPending_ = false;
+
+    // The payload names the level; one that does not match the pending level is not trusted.
+    RefPtr<Ref> payload = object;
+    auto* boxed = dynamic_cast<Integer*>(object);
+    if (!boxed || boxed->getValue() != pendingLevel_) {
+        logError("GameLayer::loadNewLevelForegrounds: the notice names no level or another one, loading level %d",
+                 pendingLevel_);
+        payload = Integer::create(pendingLevel_);
+    }
+    loadLevelForegrounds(pendingLevel_);
+    // The scroll step's checks, with no movement: the new level's first segment goes up now.
+    hideInvalidCoins();
+    hideInvalidForeground();
+    checkAddForeground();
+    checkRecycleBackground();
+    NotificationCenter::getInstance()->postNotification(kNewLevelLoaded, payload.get());
+}

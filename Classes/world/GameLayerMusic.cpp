@@ -1,0 +1,52 @@
+// The run's soundtrack: the opening track plays once from the start of the run, then the
+// loop track takes over. The switch time is the opening track's own length, measured
+// from its frame headers because the audio backend cannot tell it.
+#include "config/SysCfgManager.h"
+#include "engine/base/Log.h"
+#include "engine/platform/Audio.h"
+#include "engine/platform/FileUtils.h"
+#include "world/CMP3Info.h"
+#include "world/GameLayer.h"
+
+using namespace engine;
+
+namespace {
+const char* const kOpeningTrack = "BackGroundMusic.mp3";
+const char* const kLoopTrack = "BackGroundMusicLoop.mp3";
+const char* const kRunEffects[] = {
+    "CoinPickUp.mp3", "Dead.mp3",      "hongbao.mp3",   "caishen.mp3",   "fuxing.mp3",       "goldVoltra.mp3",
+    "yuelao.mp3",     "GarbageFood.mp3", "desk.mp3",    "documents.mp3", "springbed.mp3",    "umbrella.mp3",
+    "silverVoltra.mp3", "keyboard.mp3", "boss.mp3",     "boost.mp3",
+};
+const char* const kLoopKey = "loopBackgroundMusic";
+}  // namespace
+
+void GameLayer::followMusicSetting() {
+    if (SysCfgManager::create()->isCfgOn("backMusic")) Audio::getInstance()->resumeBackgroundMusic();
+    else Audio::getInstance()->pauseBackgroundMusic();
+}
+
+void GameLayer::LoadMusic() {
+    Audio* audio = Audio::getInstance();
+    audio->preloadBackgroundMusic(kOpeningTrack);
+    for (const char* effect : kRunEffects) audio->preloadEffect(effect);
+
+    if (audio->isBackgroundMusicPlaying()) audio->stopBackgroundMusic();
+    audio->playBackgroundMusic(kOpeningTrack, true);
+    followMusicSetting();
+
+    // A track that cannot be found or measured gives 0: the loop starts at the next frame.
+    const std::string path = FileUtils::getInstance()->fullPathForFilename(kOpeningTrack);
+    CMP3Info info;
+    if (!path.empty()) info.Open(path);
+    openingLength_ = info.GetLength();
+    scheduleOnce([this](float dt) { loopBackgroundMusic(dt); }, openingLength_, kLoopKey);
+}
+
+void GameLayer::loopBackgroundMusic(float dt) {
+    (void)dt;
+    log("GameLayer::loopBackgroundMusic");
+    Audio::getInstance()->playBackgroundMusic(kLoopTrack, true);
+    // Started even when the setting is off, so turning it on later resumes the loop.
+    followMusicSetting();
+}
