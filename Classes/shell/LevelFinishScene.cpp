@@ -2,13 +2,8 @@
 
 #include "engine/base/Log.h"
 
-#if __has_include("world/LevelFinishLayerLoader.h")
-#include "world/LevelFinishLayerLoader.h"
-#define ZEPHYX_HAVE_LAYER 1
-#elif __has_include("world/LevelFinishLayer.h")
 #include "world/LevelFinishLayer.h"
-#define ZEPHYX_HAVE_LAYER 1
-#endif
+#include "world/LevelFinishLayerLoader.h"
 
 using namespace engine;
 
@@ -18,7 +13,6 @@ LevelFinishScene* LevelFinishScene::create() {
 
 bool LevelFinishScene::init() {
     if (!Scene::init()) return false;
-#ifdef ZEPHYX_HAVE_LAYER
     layer_ = LevelFinishLayerLoader::load();
     if (!layer_) {
         logError("LevelFinishScene: LevelFinishLayer load failed!");
@@ -26,8 +20,4 @@ bool LevelFinishScene::init() {
     }
     addChild(layer_);
     return true;
-#else
-    logError("LevelFinishScene: LevelFinishLayer is not built into this game");
-    return false;
-#endif
 }

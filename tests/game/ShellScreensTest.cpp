@@ -17,7 +17,9 @@
 #include "engine/ui/LabelProtocol.h"
 #include "engine/ui/MenuItem.h"
 #include "shell/AppShell.h"
+#include "shell/BuySavestarScene.h"
 #include "shell/GameOverScene.h"
+#include "shell/LevelFinishScene.h"
 #include "shell/HomeLayer.h"
 #include "shell/HomeScene.h"
 #include "shell/PauseLayer.h"
@@ -350,6 +352,18 @@ TEST_F(ShellTest, ScreensWhoseFileFailsAreNotCreated) {
     EXPECT_EQ(SysSetScene::create(), nullptr);
     EXPECT_EQ(WelcomeScene::create(), nullptr);
     EXPECT_EQ(GameOverScene::create(100, 10), nullptr);
+    EXPECT_EQ(LevelFinishScene::create(), nullptr);
+    EXPECT_EQ(BuySavestarScene::create(), nullptr);
+}
+
+TEST_F(ShellTest, EveryScreenLoadsFromTheGamesFiles) {
+    RefPtr<Scene> scenes[] = {WelcomeScene::create(), HomeScene::create(), PauseScene::create(),
+                              SysSetScene::create(), GameOverScene::create(10, 1),
+                              LevelFinishScene::create(), BuySavestarScene::create()};
+    for (const RefPtr<Scene>& scene : scenes) {
+        ASSERT_TRUE(scene);
+        EXPECT_EQ(scene->getChildrenCount(), 1u) << scene->getClassName() << " holds one layer";
+    }
 }
 
 TEST_F(ShellTest, AFailedMoveKeepsTheCurrentScreen) {
