@@ -12,6 +12,7 @@
 #include "hero/Zephyx.h"
 #include "world/GameLayer.h"
 #include "world/GameScene.h"
+#include "world/LevelFinishScriptCommands.h"
 #include "world/items/ItemScriptCommands.h"
 
 using namespace engine;
@@ -90,4 +91,5 @@ void RunScriptCommands::registerAll() {
     ScriptRunner::registerCommand("record", recordCommand);
     ScriptRunner::registerCommand("expect state", expectState);
     ItemScriptCommands::registerAll();
+    LevelFinishScriptCommands::registerAll();
 }
