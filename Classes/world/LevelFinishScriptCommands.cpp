@@ -26,6 +26,8 @@ struct Watch {
     std::string track;
 };
 Watch watch;
+// How far the hero may fly in the frame or two between the screen's closing and a check.
+constexpr float kFramesOfFlight = 60;
 
 GameLayer* watchedLayer() { return watch.run ? watch.run->getGameLayer() : nullptr; }
 
@@ -123,20 +125,30 @@ bool expectBack(int level, std::string* error) {
     else if (run->isLevelFinishPending()) *error = "the run still waits for the new level";
     else if (cachedSegments(run, level) != GameLayer::kSegmentsPerLevel)
         *error = std::to_string(cachedSegments(run, level)) + " segments of the level are loaded, not 5";
-    else if (!run->getZephyx() || run->getZephyx()->getPosition() != watch.heroAt)
+    else if (!run->getZephyx() || run->getZephyx()->getPosition().distance(watch.heroAt) > kFramesOfFlight)
         *error = "the hero did not keep his place";
-    else if (run->getZephyx()->getScore() != watch.score) *error = "the hero's height changed";
+    else if (run->getZephyx()->getScore() < watch.score) *error = "the hero lost height";
     else if (Audio::getInstance()->getMusicPath() != watch.track)
         *error = "the music changed from " + watch.track + " to " + Audio::getInstance()->getMusicPath();
     return error->empty();
 }
 
+// While the screen is up the run is suspended: the hero is exactly where he was marked.
+bool expectHeld(std::string* error) {
+    GameLayer* run = watchedLayer();
+    if (!run || !run->getZephyx()) *error = "no run is watched (levelfinish watch)";
+    else if (run->getZephyx()->getPosition() != watch.heroAt) *error = "the hero moved under the screen";
+    else if (run->getZephyx()->getScore() != watch.score) *error = "the score changed under the screen";
+    return error->empty();
+}
+
 bool expectLevelFinish(const Args& a, std::string* error) {
+    if (a.size() == 1 && a[0] == "held") return expectHeld(error);
     int level = 0;
-    if (!levelArg(a, &level, "usage: expect levelfinish shown|back LEVEL", error)) return false;
+    if (!levelArg(a, &level, "usage: expect levelfinish shown|back LEVEL | expect levelfinish held", error)) return false;
     if (a[0] == "shown") return expectShown(level, error);
     if (a[0] == "back") return expectBack(level, error);
-    *error = "usage: expect levelfinish shown|back LEVEL";
+    *error = "usage: expect levelfinish shown|back LEVEL | expect levelfinish held";
     return false;
 }
 
