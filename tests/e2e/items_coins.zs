@@ -14,6 +14,10 @@ item clear
 wait 2.6
 expect state 3
 item clear
+# Items met just before the clear still sparkle for their 0.3 s; let those finish first.
+wait 0.4
+expect sparkles 0
+expect state 3
 sounds clear
 item place item_coin_4.ccbi 0 0
 frames 2
