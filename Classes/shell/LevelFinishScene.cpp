@@ -13,11 +13,11 @@ LevelFinishScene* LevelFinishScene::create() {
 
 bool LevelFinishScene::init() {
     if (!Scene::init()) return false;
-    layer_ = LevelFinishLayerLoader::load();
-    if (!layer_) {
+    levelFinishLayer_ = LevelFinishLayerLoader::load();
+    if (!levelFinishLayer_) {
         logError("LevelFinishScene: LevelFinishLayer load failed!");
         return false;
     }
-    addChild(layer_);
+    addChild(levelFinishLayer_);
     return true;
 }

@@ -9,11 +9,11 @@ public:
     static LevelFinishScene* create();
     bool init() override;
     const char* getClassName() const override { return "LevelFinishScene"; }
-    LevelFinishLayer* getLayer() const { return layer_; }
+    LevelFinishLayer* getLayer() const { return levelFinishLayer_; }
 
 protected:
     LevelFinishScene() = default;
 
 private:
-    LevelFinishLayer* layer_ = nullptr;   // our only child; the scene owns it
+    LevelFinishLayer* levelFinishLayer_ = nullptr;   // our only child; the scene owns it
 };

@@ -50,7 +50,12 @@ TEST(ReplayFile, UnseededRecordingStaysUnseeded) {
 }
 
 TEST(ReplayFile, DamagedFilesAreRefusedWithAReason) {
-    engine::setLogLevel(engine::LogLevel::Silent);
+    // Quiet for the broken inputs, but later tests read log lines: restore on the way out.
+    struct QuietLog {
+        engine::LogLevel before = engine::getLogLevel();
+        QuietLog() { engine::setLogLevel(engine::LogLevel::Silent); }
+        ~QuietLog() { engine::setLogLevel(before); }
+    } quiet;
     const std::string good = sample().toText();
     auto replaced = [&](const std::string& from, const std::string& to) {
         std::string t = good;
