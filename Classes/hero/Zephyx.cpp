@@ -14,10 +14,7 @@
 #include "hero/MaskNode.h"
 #include "hero/ZephyxNode.h"
 #include "world/GameLayer.h"
-#if __has_include("world/EffectMgr.h")
 #include "world/EffectMgr.h"
-#define ZEPHYX_HAS_EFFECTS 1
-#endif
 
 using namespace engine;
 
@@ -70,9 +67,7 @@ bool Zephyx::init() {
     setAnchorPoint(Vec2(0.5f, 0.5f));
     loadVisuals();
     buildNodeTree();
-#ifdef ZEPHYX_HAS_EFFECTS
     if (zephyxNode_) EffectMgr::instance()->addEffectToNode(zephyxNode_.get());
-#endif
     InitBuffConf();
     ModifyArgsByItem();
     firstEnter_ = true;
@@ -207,14 +202,12 @@ void Zephyx::stateWaitingToBegin() {
                                           call(this, &Zephyx::hideMaxkNode),
                                           call(this, &Zephyx::stateToRasing)));
     nextActionName_ = "actionCoinJump";
-#ifdef ZEPHYX_HAS_EFFECTS
     if (particleTime > 0 && zephyxNode_) {
         Sprite* sprite = zephyxNode_->getZephyxSprite();
         float lower = sprite ? sprite->getContentSize().height / 5 : 0;
         EffectMgr::instance()->AddFollowEffect(zephyxNode_.get(), spritePosition() - Vec2(0, lower),
                                                "effectInitJump", particleTime);
     }
-#endif
     showMaxkNode();
 }
 
@@ -299,15 +292,10 @@ void Zephyx::stateNormalToInvincible() {
                          call(this, &Zephyx::stateToRasing)),
         DelayTime::create(1.5f)));
     nextActionName_ = "actionCoinJump";
-#ifdef ZEPHYX_HAS_EFFECTS
     if (particleTime > 0 && zephyxNode_ && particleName && particleName->length()) {
         EffectMgr::instance()->AddFollowEffect(zephyxNode_.get(), spritePosition() - Vec2(0, 17.2f),
                                                particleName->getCString(), particleTime);
     }
-#else
-    (void)particleTime;
-    (void)particleName;
-#endif
 }
 
 void Zephyx::hitFalling() {

@@ -3,6 +3,8 @@
 // owned item levels, the first-entry bonus and, for the launch, the jet buff.
 #include <cmath>
 
+#include "config/ItemConfMgr.h"
+#include "config/ZephyxDataMgr.h"
 #include "engine/base/Log.h"
 #include "engine/base/Number.h"
 #include "engine/base/PropertyList.h"
@@ -12,11 +14,6 @@
 #include "hero/SetItemLevelEvent.h"
 #include "hero/Zephyx.h"
 #include "world/GameObjectType.h"
-#if __has_include("config/ZephyxDataMgr.h") && __has_include("config/ItemConfMgr.h")
-#include "config/ItemConfMgr.h"
-#include "config/ZephyxDataMgr.h"
-#define ZEPHYX_HAS_ITEM_CONFIG 1
-#endif
 
 using namespace engine;
 
@@ -123,7 +120,6 @@ void Zephyx::addCharacterActionArgs() {
 }
 
 void Zephyx::ModifyArgsByItem() {
-#ifdef ZEPHYX_HAS_ITEM_CONFIG
     ZephyxDataMgr* data = ZephyxDataMgr::instance();
     Dictionary* items = data->getItemDict();
     if (!items) return;
@@ -143,7 +139,6 @@ void Zephyx::ModifyArgsByItem() {
             ModifyBuffTimeArgByItem(name, row->valueForKey("ActionTimeAddValue")->intValue());
         }
     }
-#endif
 }
 
 void Zephyx::modifyInitBoostActArgsByJetBuff(const std::string& animateName) {

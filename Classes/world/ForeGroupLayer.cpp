@@ -5,9 +5,7 @@
 #include "engine/actions/Animate.h"
 #include "engine/actions/Animation.h"
 #include "engine/actions/CallFunc.h"
-#if __has_include("engine/actions/CallFuncN.h")
 #include "engine/actions/CallFuncN.h"
-#endif
 #include "engine/actions/Sequence.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Sprite.h"

@@ -3,11 +3,8 @@
 #include "config/SysCfgManager.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Audio.h"
-#include "world/GameObj.h"
-#if __has_include("world/ForeGroupLayer.h")
 #include "world/ForeGroupLayer.h"
-#define ZEPHYX_HAS_SEGMENTS 1
-#endif
+#include "world/GameObj.h"
 
 using namespace engine;
 
@@ -25,14 +22,10 @@ void ItemPickUp::addSparkle(ItemObject* item, void* segment, bool red) {
         log("ItemPickUp::addSparkle: no segment for a %s, no sparkle", item ? item->getClassName() : "null item");
         return;
     }
-#ifdef ZEPHYX_HAS_SEGMENTS
     // The collision pass hands the segment that holds the item as its data.
     ForeGroupLayer* layer = static_cast<ForeGroupLayer*>(segment);
     if (red) layer->addRedDisappearSprite(item);
     else layer->addItemDisappearSprite(item);
-#else
-    (void)red;
-#endif
 }
 
 void ItemPickUp::playItemSound(ItemObject* item, bool checkMusic) {

@@ -14,15 +14,12 @@
 #include "engine/sceneio/SceneReader.h"
 #include "engine/testing/ScriptRunner.h"
 #include "hero/MaskNode.h"
+#include "hud/ControlLayer.h"
 #include "hero/Zephyx.h"
 #include "world/ForeGroupLayer.h"
 #include "world/GameLayer.h"
 #include "world/GameScene.h"
 #include "world/items/ItemLoaders.h"
-#if __has_include("hud/ControlLayer.h")
-#include "hud/ControlLayer.h"
-#define ZEPHYX_HAS_HUD 1
-#endif
 
 using namespace engine;
 
@@ -160,7 +157,6 @@ bool expectIcon(const Args& args, std::string* error) {
         *error = "usage: expect icon N visible|hidden";
         return false;
     }
-#ifdef ZEPHYX_HAS_HUD
     GameLayer* layer = runningGameLayer();
     ControlLayer* hud = layer ? layer->getControlLayer() : nullptr;
     Node* icons = hud ? hud->getBuffIconNode() : nullptr;
@@ -172,10 +168,6 @@ bool expectIcon(const Args& args, std::string* error) {
     if (icon->isVisible() == visibleWord(args[1])) return true;
     *error = "buff icon " + args[0] + " is " + (icon->isVisible() ? "visible" : "hidden");
     return false;
-#else
-    *error = "no HUD in this build";
-    return false;
-#endif
 }
 
 bool expectMask(const Args& args, std::string* error) {
