@@ -2,8 +2,10 @@
 
 #include <SDL.h>
 #include <algorithm>
+#include <cmath>
 #include "engine/base/Log.h"
 #include "engine/platform/Image.h"
+#include "engine/platform/ScreenQuad.h"
 #include "engine/platform/Texture2D.h"
 
 namespace engine {
@@ -18,17 +20,6 @@ SDL_BlendMode multiplyMode() {
 
 SDL_Color toSDL(Color4B c) { return SDL_Color{c.r, c.g, c.b, c.a}; }
 
-// The four vertices of a quad, shared by textured and solid drawing.
-template <class ToPixels>
-void fillQuad(const Vec2 corners[4], Color4B color, const SDL_FPoint uv[4], ToPixels toPixels, SDL_Vertex out[4]) {
-    const SDL_Color c = toSDL(color);
-    for (int i = 0; i < 4; ++i) {
-        Vec2 p = toPixels(corners[i]);
-        out[i].position = SDL_FPoint{p.x, p.y};
-        out[i].color = c;
-        out[i].tex_coord = uv[i];
-    }
-}
 }  // namespace
 
 // One entry per pushed render target: what to restore when it is popped.
@@ -36,6 +27,7 @@ struct Renderer::Target {
     SDL_Texture* previous;
     float scale;
     Vec2 offset;
+    int width;
     int height;
     std::vector<Rect> clips;
 };
@@ -87,10 +79,10 @@ void Renderer::present() {
 
 void Renderer::refreshOutputHeight() {
     if (!targets_.empty()) {
+        outputWidth_ = targets_.back()->width;
         outputHeight_ = targets_.back()->height;
     } else if (sdl_) {
-        int w = 0;
-        SDL_GetRendererOutputSize(sdl_, &w, &outputHeight_);
+        SDL_GetRendererOutputSize(sdl_, &outputWidth_, &outputHeight_);
     }
 }
 
@@ -126,26 +118,100 @@ void Renderer::drawTexturedQuad(Texture2D* texture, const Rect& tr, const Vec2 c
     const float tw = static_cast<float>(texture->getPixelsWide());
     const float th = static_cast<float>(texture->getPixelsHigh());
     if (tw <= 0 || th <= 0) return;
+    ++quads_;
+    Vec2 px[4];
+    for (int i = 0; i < 4; ++i) px[i] = toPixels(corners[i]);
+    setBlend(tex, mode, true);
+    ScreenRect shape;
+    if (ScreenQuad::fitRectangle(px, &shape)) {
+        copyRect(tex, tr, shape, tint);
+        return;
+    }
+    // Skewed: triangles, with the tint in the vertices rather than the texture.
+    SDL_SetTextureColorMod(tex, 255, 255, 255);
+    SDL_SetTextureAlphaMod(tex, 255);
     const float u0 = tr.origin.x / tw, u1 = (tr.origin.x + tr.size.width) / tw;
     const float v0 = tr.origin.y / th, v1 = (tr.origin.y + tr.size.height) / th;
-    const SDL_FPoint uv[4] = {{u0, v1}, {u1, v1}, {u1, v0}, {u0, v0}};
-    SDL_Vertex v[4];
-    fillQuad(corners, tint, uv, [this](const Vec2& d) { return toPixels(d); }, v);
-    static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
-    setBlend(tex, mode, true);
-    SDL_RenderGeometry(sdl_, tex, v, 4, kIndices, 6);
-    ++quads_;
+    const Vec2 uv[4] = {{u0, v1}, {u1, v1}, {u1, v0}, {u0, v0}};
+    drawTriangles(tex, px, uv, tint);
 }
 
 void Renderer::drawSolidQuad(const Vec2 corners[4], Color4B color, BlendMode mode) {
     if (!sdl_ || color.a == 0) return;
-    SDL_Vertex v[4];
-    static const SDL_FPoint kNoUV[4] = {{0, 0}, {0, 0}, {0, 0}, {0, 0}};
-    fillQuad(corners, color, kNoUV, [this](const Vec2& d) { return toPixels(d); }, v);
-    static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
-    setBlend(nullptr, mode, false);
-    SDL_RenderGeometry(sdl_, nullptr, v, 4, kIndices, 6);
     ++quads_;
+    Vec2 px[4];
+    for (int i = 0; i < 4; ++i) px[i] = toPixels(corners[i]);
+    setBlend(nullptr, mode, false);
+    ScreenRect shape;
+    if (ScreenQuad::fitRectangle(px, &shape) && shape.angle == 0) {
+        SDL_FRect box;
+        if (!snapToPixels(shape, &box)) return;
+        SDL_SetRenderDrawColor(sdl_, color.r, color.g, color.b, color.a);
+        SDL_RenderFillRectF(sdl_, &box);
+        return;
+    }
+    static const Vec2 kNoUV[4];
+    drawTriangles(nullptr, px, kNoUV, color);
+}
+
+// Upright boxes cover the pixels whose centres they contain, like triangles do; SDL's
+// software path truncates instead, which would open gaps between tiles.
+bool Renderer::snapToPixels(const ScreenRect& shape, SDL_FRect* box) {
+    const float x0 = std::round(shape.x), x1 = std::round(shape.x + shape.width);
+    const float y0 = std::round(shape.y), y1 = std::round(shape.y + shape.height);
+    *box = SDL_FRect{x0, y0, x1 - x0, y1 - y0};
+    return box->w > 0 && box->h > 0;
+}
+
+void Renderer::copyRect(SDL_Texture* tex, const Rect& tr, const ScreenRect& shape, Color4B tint) {
+    const int sx0 = static_cast<int>(std::lround(tr.origin.x)), sy0 = static_cast<int>(std::lround(tr.origin.y));
+    const int sx1 = static_cast<int>(std::lround(tr.origin.x + tr.size.width));
+    const int sy1 = static_cast<int>(std::lround(tr.origin.y + tr.size.height));
+    const SDL_Rect src{sx0, sy0, sx1 - sx0, sy1 - sy0};
+    if (src.w <= 0 || src.h <= 0) return;
+    SDL_FRect dst{shape.x, shape.y, shape.width, shape.height};
+    if (shape.angle == 0 && !snapToPixels(shape, &dst)) return;
+    SDL_SetTextureColorMod(tex, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(tex, tint.a);
+    const int flip = (shape.flipX ? SDL_FLIP_HORIZONTAL : 0) | (shape.flipY ? SDL_FLIP_VERTICAL : 0);
+    SDL_RenderCopyExF(sdl_, tex, &src, &dst, shape.angle, nullptr, static_cast<SDL_RendererFlip>(flip));
+}
+
+// Two triangles (0,1,2) and (0,2,3). SDL's software filler maps texels wrongly on
+// triangles much over a thousand pixels across, which large pictures with corners off the
+// target easily are: cut away what lies off the target, then split what is still large.
+void Renderer::drawTriangles(SDL_Texture* tex, const Vec2 px[4], const Vec2 uv[4], Color4B color) {
+    static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
+    constexpr float kMaxSide = 512;
+    const SDL_Color c = toSDL(color);
+    const float w = static_cast<float>(outputWidth_), h = static_cast<float>(outputHeight_);
+    float minX = px[0].x, maxX = px[0].x, minY = px[0].y, maxY = px[0].y;
+    for (int i = 1; i < 4; ++i) {
+        minX = std::min(minX, px[i].x), maxX = std::max(maxX, px[i].x);
+        minY = std::min(minY, px[i].y), maxY = std::max(maxY, px[i].y);
+    }
+    if (minX >= 0 && minY >= 0 && maxX <= w && maxY <= h && maxX - minX <= kMaxSide && maxY - minY <= kMaxSide) {
+        SDL_Vertex v[4];
+        for (int i = 0; i < 4; ++i) v[i] = SDL_Vertex{{px[i].x, px[i].y}, c, {uv[i].x, uv[i].y}};
+        SDL_RenderGeometry(sdl_, tex, v, 4, kIndices, 6);
+        return;
+    }
+    std::vector<ClipVertex> pieces;
+    for (int t = 0; t < 2; ++t) {
+        ClipVertex tri[3];
+        for (int k = 0; k < 3; ++k) tri[k] = ClipVertex{px[kIndices[t * 3 + k]], uv[kIndices[t * 3 + k]]};
+        ScreenQuad::clipTriangle(tri, w, h, &pieces);
+    }
+    ScreenQuad::splitLarge(&pieces, kMaxSide);
+    // One call per triangle: handed several at once, SDL's software path drops some of them.
+    for (size_t t = 0; t + 2 < pieces.size(); t += 3) {
+        SDL_Vertex v[3];
+        for (int k = 0; k < 3; ++k) {
+            const ClipVertex& p = pieces[t + k];
+            v[k] = SDL_Vertex{{p.position.x, p.position.y}, c, {p.uv.x, p.uv.y}};
+        }
+        SDL_RenderGeometry(sdl_, tex, v, 3, nullptr, 0);
+    }
 }
 
 // --- clipping ------------------------------------------------------------------------
@@ -195,7 +261,7 @@ bool Renderer::pushRenderTarget(Texture2D* target) {
     }
     SDL_Texture* tex = target->getSDLTexture(this);
     if (!tex) return false;
-    auto* saved = new Target{SDL_GetRenderTarget(sdl_), scale_, offset_, target->getPixelsHigh(), clips_};
+    auto* saved = new Target{SDL_GetRenderTarget(sdl_), scale_, offset_, target->getPixelsWide(), target->getPixelsHigh(), clips_};
     if (SDL_SetRenderTarget(sdl_, tex) != 0) {
         logError("Renderer::pushRenderTarget: %s", SDL_GetError());
         delete saved;

@@ -6,9 +6,12 @@
 #include "engine/base/Geometry.h"
 
 struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_FRect;
 
 namespace engine {
 class Texture2D;
+struct ScreenRect;
 
 // Multiply is the (destination colour, one) pair: dst + dst * src, used by fog and light.
 enum class BlendMode { Normal, Additive, Multiply };
@@ -62,6 +65,10 @@ private:
     void applyClip();
     Vec2 toPixels(const Vec2& design) const;
     void setBlend(void* texture, BlendMode mode, bool isTexture);
+    // Rectangles on screen go through SDL's copy/fill; skewed quads through triangles.
+    void copyRect(SDL_Texture* tex, const Rect& texRectPixels, const ScreenRect& shape, Color4B tint);
+    void drawTriangles(SDL_Texture* tex, const Vec2 pixels[4], const Vec2 uv[4], Color4B color);
+    static bool snapToPixels(const ScreenRect& shape, SDL_FRect* box);
 
     SDL_Renderer* sdl_;
     std::vector<Target*> targets_;
@@ -70,6 +77,7 @@ private:
     void refreshOutputHeight();
     float scale_ = 1;
     Vec2 offset_;
+    int outputWidth_ = 0;       // pixels of the current target, for clipping triangles
     int outputHeight_ = 0;      // pixels of the current target, for the y flip
 };
 
