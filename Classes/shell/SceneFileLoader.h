@@ -28,6 +28,18 @@ public:
         return typed;
     }
 
+    // A dialog's file read the same way; none when the dialog lacks a button it needs.
+    template <typename T>
+    static T* readDialog(const std::string& file, const char* className, engine::NodeLoader* loader) {
+        T* dialog = read<T>(file, {{className, loader}});
+        if (dialog && !dialog->isComplete()) {
+            // Shown without its buttons it would swallow every touch and never close.
+            engine::logError("%s: its scene file lacks a menu or button, the dialog is not shown", className);
+            return nullptr;
+        }
+        return dialog;
+    }
+
 private:
     static engine::Node* readRoot(const std::string& file, std::initializer_list<LoaderEntry> loaders);
 };
