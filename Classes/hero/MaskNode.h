@@ -4,7 +4,6 @@
 #include <string>
 #include "engine/scene/Node.h"
 #include "engine/sceneio/MemberAssigner.h"
-#include "engine/sceneio/NodeLoader.h"
 
 class MaskNode : public engine::Node, public engine::MemberAssigner {
 public:
@@ -17,10 +16,4 @@ public:
 
 private:
     MaskNode() = default;
-};
-
-class MaskNodeLoader : public engine::NodeLoaderFor<MaskNode> {
-public:
-    static MaskNodeLoader* loader();
-    static MaskNode* load(const std::string& path);   // nullptr when it fails
 };

@@ -12,7 +12,9 @@
 #include "hero/ActionSuperJump.h"
 #include "hero/AddActionArgsEvent.h"
 #include "hero/MaskNode.h"
+#include "hero/MaskNodeLoader.h"
 #include "hero/ZephyxNode.h"
+#include "hero/ZephyxNodeLoader.h"
 #include "world/GameLayer.h"
 #include "world/EffectMgr.h"
 

@@ -2,8 +2,6 @@
 
 #include "engine/base/Log.h"
 #include "engine/sceneio/AnimationManager.h"
-#include "engine/sceneio/NodeLoaderLibrary.h"
-#include "engine/sceneio/SceneReader.h"
 
 using namespace engine;
 
@@ -48,19 +46,4 @@ bool ZephyxNode::isRunningTimelineAnimate() const {
         return false;
     }
     return !manager->getRunningSequenceName().empty();
-}
-
-ZephyxNodeLoader* ZephyxNodeLoader::loader() {
-    ZephyxNodeLoader* l = new ZephyxNodeLoader();
-    l->autorelease();
-    return l;
-}
-
-ZephyxNode* ZephyxNodeLoader::load(const std::string& path) {
-    NodeLoaderLibrary* library = NodeLoaderLibrary::newDefaultNodeLoaderLibrary();
-    library->registerNodeLoader("ZephyxNode", loader());
-    SceneReader* r = new SceneReader(library);
-    RefPtr<SceneReader> reader(r);
-    r->release();
-    return dynamic_cast<ZephyxNode*>(r->readNodeGraphFromFile(path));
 }

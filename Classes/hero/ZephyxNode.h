@@ -7,7 +7,6 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Sprite.h"
 #include "engine/sceneio/MemberAssigner.h"
-#include "engine/sceneio/NodeLoader.h"
 
 namespace engine {
 class AnimationManager;
@@ -33,11 +32,4 @@ public:
 private:
     ZephyxNode() = default;
     engine::RefPtr<engine::Sprite> zephyxSprite_;
-};
-
-class ZephyxNodeLoader : public engine::NodeLoaderFor<ZephyxNode> {
-public:
-    static ZephyxNodeLoader* loader();
-    // Reads a character file with "ZephyxNode" registered; nullptr when it fails.
-    static ZephyxNode* load(const std::string& path);
 };

@@ -28,9 +28,3 @@ bool CaiShenNode::onAssignCustomProperty(Ref* target, const std::string& name, c
     (void)target; (void)name; (void)value;
     return false;
 }
-
-CaiShenNodeLoader* CaiShenNodeLoader::loader() {
-    CaiShenNodeLoader* l = new CaiShenNodeLoader();
-    l->autorelease();
-    return l;
-}

@@ -2,7 +2,6 @@
 // CaiShen: coins are worth double for a while.
 #include <string>
 #include "world/GameObj.h"
-#include "engine/sceneio/NodeLoader.h"
 #include "engine/sceneio/CustomPropertyAssigner.h"
 #include "engine/sceneio/MemberAssigner.h"
 
@@ -21,9 +20,4 @@ public:
 
 private:
     CaiShenNode() = default;
-};
-
-class CaiShenNodeLoader : public engine::NodeLoaderFor<CaiShenNode> {
-public:
-    static CaiShenNodeLoader* loader();
 };

@@ -33,9 +33,3 @@ bool CoinNode::onAssignCustomProperty(Ref* target, const std::string& name, cons
     coinType_ = value.asInt();
     return true;
 }
-
-CoinNodeLoader* CoinNodeLoader::loader() {
-    CoinNodeLoader* l = new CoinNodeLoader();
-    l->autorelease();
-    return l;
-}

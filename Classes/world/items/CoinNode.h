@@ -5,7 +5,6 @@
 #include <string>
 #include "engine/sceneio/CustomPropertyAssigner.h"
 #include "engine/sceneio/MemberAssigner.h"
-#include "engine/sceneio/NodeLoader.h"
 #include "world/GameObj.h"
 
 class CoinNode : public ItemObject, public engine::MemberAssigner, public engine::CustomPropertyAssigner {
@@ -30,9 +29,4 @@ public:
 private:
     CoinNode() = default;
     int coinType_ = 0;
-};
-
-class CoinNodeLoader : public engine::NodeLoaderFor<CoinNode> {
-public:
-    static CoinNodeLoader* loader();
 };

@@ -18,9 +18,3 @@ void FemaleBoss::handleCollisionWith(GameObject* other, void* data) {
 }
 
 void FemaleBoss::playPickUpSound() { ItemPickUp::playEffect("boss.mp3"); }
-
-FemaleBossLoader* FemaleBossLoader::loader() {
-    FemaleBossLoader* l = new FemaleBossLoader();
-    l->autorelease();
-    return l;
-}

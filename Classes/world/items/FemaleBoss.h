@@ -2,7 +2,6 @@
 // The female boss: knocks a rising hero down, throws a falling one up.
 #include <string>
 #include "world/GameObj.h"
-#include "engine/sceneio/NodeLoader.h"
 
 class FemaleBoss : public ItemObject {
 public:
@@ -14,9 +13,4 @@ public:
 
 private:
     FemaleBoss() = default;
-};
-
-class FemaleBossLoader : public engine::NodeLoaderFor<FemaleBoss> {
-public:
-    static FemaleBossLoader* loader();
 };

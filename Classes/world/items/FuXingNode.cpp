@@ -28,9 +28,3 @@ bool FuXingNode::onAssignCustomProperty(Ref* target, const std::string& name, co
     (void)target; (void)name; (void)value;
     return false;
 }
-
-FuXingNodeLoader* FuXingNodeLoader::loader() {
-    FuXingNodeLoader* l = new FuXingNodeLoader();
-    l->autorelease();
-    return l;
-}

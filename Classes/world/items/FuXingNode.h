@@ -2,7 +2,6 @@
 // FuXing: a shield for a while.
 #include <string>
 #include "world/GameObj.h"
-#include "engine/sceneio/NodeLoader.h"
 #include "engine/sceneio/CustomPropertyAssigner.h"
 #include "engine/sceneio/MemberAssigner.h"
 
@@ -21,9 +20,4 @@ public:
 
 private:
     FuXingNode() = default;
-};
-
-class FuXingNodeLoader : public engine::NodeLoaderFor<FuXingNode> {
-public:
-    static FuXingNodeLoader* loader();
 };

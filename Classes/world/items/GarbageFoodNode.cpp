@@ -28,9 +28,3 @@ bool GarbageFoodNode::onAssignCustomProperty(Ref* target, const std::string& nam
     (void)target; (void)name; (void)value;
     return false;
 }
-
-GarbageFoodNodeLoader* GarbageFoodNodeLoader::loader() {
-    GarbageFoodNodeLoader* l = new GarbageFoodNodeLoader();
-    l->autorelease();
-    return l;
-}

@@ -2,7 +2,6 @@
 // Garbage food: shrinks the hero for a while.
 #include <string>
 #include "world/GameObj.h"
-#include "engine/sceneio/NodeLoader.h"
 #include "engine/sceneio/CustomPropertyAssigner.h"
 #include "engine/sceneio/MemberAssigner.h"
 
@@ -21,9 +20,4 @@ public:
 
 private:
     GarbageFoodNode() = default;
-};
-
-class GarbageFoodNodeLoader : public engine::NodeLoaderFor<GarbageFoodNode> {
-public:
-    static GarbageFoodNodeLoader* loader();
 };

@@ -18,9 +18,3 @@ void GoldVoltra::handleCollisionWith(GameObject* other, void* data) {
 }
 
 void GoldVoltra::playPickUpSound() { ItemPickUp::playEffect("goldVoltra.mp3"); }
-
-GoldVoltraLoader* GoldVoltraLoader::loader() {
-    GoldVoltraLoader* l = new GoldVoltraLoader();
-    l->autorelease();
-    return l;
-}

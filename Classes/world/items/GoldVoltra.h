@@ -2,7 +2,6 @@
 // The gold energy-drink can: lifts the hero under a balloon.
 #include <string>
 #include "world/GameObj.h"
-#include "engine/sceneio/NodeLoader.h"
 
 class GoldVoltra : public ItemObject {
 public:
@@ -14,9 +13,4 @@ public:
 
 private:
     GoldVoltra() = default;
-};
-
-class GoldVoltraLoader : public engine::NodeLoaderFor<GoldVoltra> {
-public:
-    static GoldVoltraLoader* loader();
 };

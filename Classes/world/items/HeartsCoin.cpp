@@ -16,9 +16,3 @@ void HeartsCoin::handleCollisionWith(GameObject* other, void* data) {
     (void)other;
     ItemPickUp::standardReaction(this, data, false, false);  // its sound ignores the sound-effects switch
 }
-
-HeartsCoinLoader* HeartsCoinLoader::loader() {
-    HeartsCoinLoader* l = new HeartsCoinLoader();
-    l->autorelease();
-    return l;
-}

@@ -2,7 +2,6 @@
 // The hearts coin: spent and sparkles; the hero has no use for it.
 #include <string>
 #include "world/GameObj.h"
-#include "engine/sceneio/NodeLoader.h"
 
 class HeartsCoin : public ItemObject {
 public:
@@ -13,9 +12,4 @@ public:
 
 private:
     HeartsCoin() = default;
-};
-
-class HeartsCoinLoader : public engine::NodeLoaderFor<HeartsCoin> {
-public:
-    static HeartsCoinLoader* loader();
 };

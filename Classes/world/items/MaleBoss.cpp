@@ -18,9 +18,3 @@ void MaleBoss::handleCollisionWith(GameObject* other, void* data) {
 }
 
 void MaleBoss::playPickUpSound() { ItemPickUp::playEffect("boss.mp3"); }
-
-MaleBossLoader* MaleBossLoader::loader() {
-    MaleBossLoader* l = new MaleBossLoader();
-    l->autorelease();
-    return l;
-}

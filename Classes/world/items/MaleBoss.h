@@ -2,7 +2,6 @@
 // The male boss: knocks a rising hero down, throws a falling one up.
 #include <string>
 #include "world/GameObj.h"
-#include "engine/sceneio/NodeLoader.h"
 
 class MaleBoss : public ItemObject {
 public:
@@ -14,9 +13,4 @@ public:
 
 private:
     MaleBoss() = default;
-};
-
-class MaleBossLoader : public engine::NodeLoaderFor<MaleBoss> {
-public:
-    static MaleBossLoader* loader();
 };

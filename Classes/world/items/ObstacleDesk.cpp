@@ -18,9 +18,3 @@ void ObstacleDesk::handleCollisionWith(GameObject* other, void* data) {
 }
 
 void ObstacleDesk::playPickUpSound() { ItemPickUp::playEffect("desk.mp3"); }
-
-ObstacleDeskLoader* ObstacleDeskLoader::loader() {
-    ObstacleDeskLoader* l = new ObstacleDeskLoader();
-    l->autorelease();
-    return l;
-}

@@ -1,7 +1,6 @@
 #pragma once
 // The desk: the hero bounces off it when he lands on it. It is never spent; it knocks
 // (its sound) in every frame of contact.
-#include "engine/sceneio/NodeLoader.h"
 #include "world/GameObj.h"
 
 class ObstacleDesk : public ItemObject {
@@ -14,9 +13,4 @@ public:
 
 private:
     ObstacleDesk() = default;
-};
-
-class ObstacleDeskLoader : public engine::NodeLoaderFor<ObstacleDesk> {
-public:
-    static ObstacleDeskLoader* loader();
 };

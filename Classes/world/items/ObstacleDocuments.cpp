@@ -24,9 +24,3 @@ void ObstacleDocuments::reset() {
     ItemObject::reset();
     ObstacleTimeline::run(animationManager_.get(), "Default Timeline", this);
 }
-
-ObstacleDocumentsLoader* ObstacleDocumentsLoader::loader() {
-    ObstacleDocumentsLoader* l = new ObstacleDocumentsLoader();
-    l->autorelease();
-    return l;
-}

@@ -3,7 +3,6 @@
 #include "engine/base/RefPtr.h"
 #include "engine/sceneio/AnimationManager.h"
 #include "world/GameObj.h"
-#include "world/items/ObstacleLoaderFor.h"
 
 class ObstacleDocuments : public ItemObject {
 public:
@@ -22,9 +21,4 @@ public:
 private:
     ObstacleDocuments() = default;
     engine::RefPtr<engine::AnimationManager> animationManager_;
-};
-
-class ObstacleDocumentsLoader : public ObstacleLoaderFor<ObstacleDocuments> {
-public:
-    static ObstacleDocumentsLoader* loader();
 };

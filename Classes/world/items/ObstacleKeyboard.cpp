@@ -38,9 +38,3 @@ void ObstacleKeyboard::reset() {
 void ObstacleKeyboard::onNodeLoaded(Node* node, NodeLoader* loader) {
     (void)node; (void)loader;
 }
-
-ObstacleKeyboardLoader* ObstacleKeyboardLoader::loader() {
-    ObstacleKeyboardLoader* l = new ObstacleKeyboardLoader();
-    l->autorelease();
-    return l;
-}

@@ -4,7 +4,6 @@
 #include "engine/sceneio/AnimationManager.h"
 #include "engine/sceneio/NodeLoaderListener.h"
 #include "world/GameObj.h"
-#include "world/items/ObstacleLoaderFor.h"
 
 class ObstacleKeyboard : public ItemObject, public engine::NodeLoaderListener {
 public:
@@ -24,9 +23,4 @@ public:
 private:
     ObstacleKeyboard() = default;
     engine::RefPtr<engine::AnimationManager> animationManager_;
-};
-
-class ObstacleKeyboardLoader : public ObstacleLoaderFor<ObstacleKeyboard> {
-public:
-    static ObstacleKeyboardLoader* loader();
 };

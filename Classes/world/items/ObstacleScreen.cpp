@@ -35,9 +35,3 @@ void ObstacleScreen::reset() {
 void ObstacleScreen::onNodeLoaded(Node* node, NodeLoader* loader) {
     (void)node; (void)loader;
 }
-
-ObstacleScreenLoader* ObstacleScreenLoader::loader() {
-    ObstacleScreenLoader* l = new ObstacleScreenLoader();
-    l->autorelease();
-    return l;
-}

@@ -43,9 +43,3 @@ void ObstacleSpringbed::reset() {
     ItemObject::reset();
     setAlreadyCollised(false);
 }
-
-ObstacleSpringbedLoader* ObstacleSpringbedLoader::loader() {
-    ObstacleSpringbedLoader* l = new ObstacleSpringbedLoader();
-    l->autorelease();
-    return l;
-}

@@ -4,7 +4,6 @@
 #include "engine/base/RefPtr.h"
 #include "engine/sceneio/AnimationManager.h"
 #include "world/GameObj.h"
-#include "world/items/ObstacleLoaderFor.h"
 
 class ObstacleSpringbed : public ItemObject {
 public:
@@ -24,9 +23,4 @@ public:
 private:
     ObstacleSpringbed() = default;
     engine::RefPtr<engine::AnimationManager> animationManager_;
-};
-
-class ObstacleSpringbedLoader : public ObstacleLoaderFor<ObstacleSpringbed> {
-public:
-    static ObstacleSpringbedLoader* loader();
 };

@@ -26,9 +26,3 @@ bool RedBombNode::onAssignCustomProperty(Ref* target, const std::string& name, c
     (void)target; (void)name; (void)value;
     return false;
 }
-
-RedBombNodeLoader* RedBombNodeLoader::loader() {
-    RedBombNodeLoader* l = new RedBombNodeLoader();
-    l->autorelease();
-    return l;
-}

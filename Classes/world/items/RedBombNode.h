@@ -2,7 +2,6 @@
 // The red bomb: coins are worth less for a while.
 #include <string>
 #include "world/GameObj.h"
-#include "engine/sceneio/NodeLoader.h"
 #include "engine/sceneio/CustomPropertyAssigner.h"
 #include "engine/sceneio/MemberAssigner.h"
 
@@ -20,9 +19,4 @@ public:
 
 private:
     RedBombNode() = default;
-};
-
-class RedBombNodeLoader : public engine::NodeLoaderFor<RedBombNode> {
-public:
-    static RedBombNodeLoader* loader();
 };

@@ -18,9 +18,3 @@ void SilverVoltra::handleCollisionWith(GameObject* other, void* data) {
 }
 
 void SilverVoltra::playPickUpSound() { ItemPickUp::playEffect("silverVoltra.mp3"); }
-
-SilverVoltraLoader* SilverVoltraLoader::loader() {
-    SilverVoltraLoader* l = new SilverVoltraLoader();
-    l->autorelease();
-    return l;
-}

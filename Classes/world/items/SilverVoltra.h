@@ -2,7 +2,6 @@
 // The silver energy-drink can: an invincible boost.
 #include <string>
 #include "world/GameObj.h"
-#include "engine/sceneio/NodeLoader.h"
 
 class SilverVoltra : public ItemObject {
 public:
@@ -14,9 +13,4 @@ public:
 
 private:
     SilverVoltra() = default;
-};
-
-class SilverVoltraLoader : public engine::NodeLoaderFor<SilverVoltra> {
-public:
-    static SilverVoltraLoader* loader();
 };

@@ -18,9 +18,3 @@ void Umbrella::handleCollisionWith(GameObject* other, void* data) {
 }
 
 void Umbrella::playPickUpSound() { ItemPickUp::playEffect("umbrella.mp3"); }
-
-UmbrellaLoader* UmbrellaLoader::loader() {
-    UmbrellaLoader* l = new UmbrellaLoader();
-    l->autorelease();
-    return l;
-}

@@ -2,7 +2,6 @@
 // The umbrella: a slow fall for a while (or it clears the documents).
 #include <string>
 #include "world/GameObj.h"
-#include "engine/sceneio/NodeLoader.h"
 
 class Umbrella : public ItemObject {
 public:
@@ -14,9 +13,4 @@ public:
 
 private:
     Umbrella() = default;
-};
-
-class UmbrellaLoader : public engine::NodeLoaderFor<Umbrella> {
-public:
-    static UmbrellaLoader* loader();
 };

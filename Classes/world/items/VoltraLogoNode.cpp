@@ -26,9 +26,3 @@ bool VoltraLogoNode::onAssignCustomProperty(Ref* target, const std::string& name
     (void)target; (void)name; (void)value;
     return false;
 }
-
-VoltraLogoNodeLoader* VoltraLogoNodeLoader::loader() {
-    VoltraLogoNodeLoader* l = new VoltraLogoNodeLoader();
-    l->autorelease();
-    return l;
-}

@@ -2,7 +2,6 @@
 // The brand logo: an invincible boost in any state.
 #include <string>
 #include "world/GameObj.h"
-#include "engine/sceneio/NodeLoader.h"
 #include "engine/sceneio/CustomPropertyAssigner.h"
 #include "engine/sceneio/MemberAssigner.h"
 
@@ -20,9 +19,4 @@ public:
 
 private:
     VoltraLogoNode() = default;
-};
-
-class VoltraLogoNodeLoader : public engine::NodeLoaderFor<VoltraLogoNode> {
-public:
-    static VoltraLogoNodeLoader* loader();
 };

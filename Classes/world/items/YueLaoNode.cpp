@@ -28,9 +28,3 @@ bool YueLaoNode::onAssignCustomProperty(Ref* target, const std::string& name, co
     (void)target; (void)name; (void)value;
     return false;
 }
-
-YueLaoNodeLoader* YueLaoNodeLoader::loader() {
-    YueLaoNodeLoader* l = new YueLaoNodeLoader();
-    l->autorelease();
-    return l;
-}

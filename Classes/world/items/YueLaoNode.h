@@ -2,7 +2,6 @@
 // YueLao: coins are drawn to the hero for a while.
 #include <string>
 #include "world/GameObj.h"
-#include "engine/sceneio/NodeLoader.h"
 #include "engine/sceneio/CustomPropertyAssigner.h"
 #include "engine/sceneio/MemberAssigner.h"
 
@@ -21,9 +20,4 @@ public:
 
 private:
     YueLaoNode() = default;
-};
-
-class YueLaoNodeLoader : public engine::NodeLoaderFor<YueLaoNode> {
-public:
-    static YueLaoNodeLoader* loader();
 };

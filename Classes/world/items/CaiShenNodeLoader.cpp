@@ -1,0 +1,3 @@
+#include "world/items/CaiShenNodeLoader.h"
+
+CaiShenNodeLoader* CaiShenNodeLoader::loader() { return autoreleased(new CaiShenNodeLoader()); }

@@ -1,0 +1,3 @@
+#include "world/items/CoinNodeLoader.h"
+
+CoinNodeLoader* CoinNodeLoader::loader() { return autoreleased(new CoinNodeLoader()); }

@@ -1,0 +1,3 @@
+#include "world/items/FemaleBossLoader.h"
+
+FemaleBossLoader* FemaleBossLoader::loader() { return autoreleased(new FemaleBossLoader()); }

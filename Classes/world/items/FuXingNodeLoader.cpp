@@ -1,0 +1,3 @@
+#include "world/items/FuXingNodeLoader.h"
+
+FuXingNodeLoader* FuXingNodeLoader::loader() { return autoreleased(new FuXingNodeLoader()); }

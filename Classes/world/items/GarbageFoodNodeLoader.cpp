@@ -1,0 +1,3 @@
+#include "world/items/GarbageFoodNodeLoader.h"
+
+GarbageFoodNodeLoader* GarbageFoodNodeLoader::loader() { return autoreleased(new GarbageFoodNodeLoader()); }

@@ -1,0 +1,3 @@
+#include "world/items/GoldVoltraLoader.h"
+
+GoldVoltraLoader* GoldVoltraLoader::loader() { return autoreleased(new GoldVoltraLoader()); }

@@ -1,0 +1,3 @@
+#include "world/items/HeartsCoinLoader.h"
+
+HeartsCoinLoader* HeartsCoinLoader::loader() { return autoreleased(new HeartsCoinLoader()); }

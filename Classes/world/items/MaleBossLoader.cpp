@@ -1,0 +1,3 @@
+#include "world/items/MaleBossLoader.h"
+
+MaleBossLoader* MaleBossLoader::loader() { return autoreleased(new MaleBossLoader()); }

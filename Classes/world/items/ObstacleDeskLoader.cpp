@@ -1,0 +1,3 @@
+#include "world/items/ObstacleDeskLoader.h"
+
+ObstacleDeskLoader* ObstacleDeskLoader::loader() { return autoreleased(new ObstacleDeskLoader()); }

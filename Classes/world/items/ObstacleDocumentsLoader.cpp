@@ -1,0 +1,3 @@
+#include "world/items/ObstacleDocumentsLoader.h"
+
+ObstacleDocumentsLoader* ObstacleDocumentsLoader::loader() { return autoreleased(new ObstacleDocumentsLoader()); }

@@ -1,0 +1,3 @@
+#include "world/items/ObstacleKeyboardLoader.h"
+
+ObstacleKeyboardLoader* ObstacleKeyboardLoader::loader() { return autoreleased(new ObstacleKeyboardLoader()); }

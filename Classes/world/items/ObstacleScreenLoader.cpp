@@ -1,0 +1,3 @@
+#include "world/items/ObstacleScreenLoader.h"
+
+ObstacleScreenLoader* ObstacleScreenLoader::loader() { return autoreleased(new ObstacleScreenLoader()); }

@@ -1,0 +1,3 @@
+#include "world/items/ObstacleSpringbedLoader.h"
+
+ObstacleSpringbedLoader* ObstacleSpringbedLoader::loader() { return autoreleased(new ObstacleSpringbedLoader()); }

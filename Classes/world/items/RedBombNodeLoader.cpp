@@ -1,0 +1,3 @@
+#include "world/items/RedBombNodeLoader.h"
+
+RedBombNodeLoader* RedBombNodeLoader::loader() { return autoreleased(new RedBombNodeLoader()); }

@@ -1,0 +1,3 @@
+#include "world/items/SilverVoltraLoader.h"
+
+SilverVoltraLoader* SilverVoltraLoader::loader() { return autoreleased(new SilverVoltraLoader()); }

@@ -1,0 +1,3 @@
+#include "world/items/UmbrellaLoader.h"
+
+UmbrellaLoader* UmbrellaLoader::loader() { return autoreleased(new UmbrellaLoader()); }

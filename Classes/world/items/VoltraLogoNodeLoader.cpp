@@ -1,0 +1,3 @@
+#include "world/items/VoltraLogoNodeLoader.h"
+
+VoltraLogoNodeLoader* VoltraLogoNodeLoader::loader() { return autoreleased(new VoltraLogoNodeLoader()); }

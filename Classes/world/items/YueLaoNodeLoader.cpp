@@ -1,0 +1,3 @@
+#include "world/items/YueLaoNodeLoader.h"
+
+YueLaoNodeLoader* YueLaoNodeLoader::loader() { return autoreleased(new YueLaoNodeLoader()); }
