@@ -105,8 +105,41 @@ void BM_RawSDLSprites(benchmark::State& state) {
     tex->release();
 }
 
+// The same sprites as plain copies: the renderer draws upright rectangles this way, so this
+// is the baseline its own overhead is measured against.
+void BM_RawSDLCopySprites(benchmark::State& state) {
+    if (!ensurePlatform()) {
+        state.SkipWithError("no headless platform");
+        return;
+    }
+    const int n = static_cast<int>(state.range(0));
+    Texture2D* tex = makeTexture();
+    Renderer* r = Director::getInstance()->getRenderer();
+    SDL_Renderer* sdl = r->getSDLRenderer();
+    SDL_Texture* t = tex->getSDLTexture(r);
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureColorMod(t, 255, 255, 255);
+    SDL_SetTextureAlphaMod(t, 255);
+    int outW = 0, outH = 0;
+    SDL_GetRendererOutputSize(sdl, &outW, &outH);
+    const SDL_Rect src{0, 0, kSide, kSide};
+    for (auto _ : state) {
+        SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
+        SDL_RenderClear(sdl);
+        for (int i = 0; i < n; ++i) {
+            Vec2 c = spot(i);
+            const SDL_FRect dst{c.x - kSide / 2.0f, outH - (c.y + kSide / 2.0f), kSide, kSide};
+            SDL_RenderCopyF(sdl, t, &src, &dst);
+        }
+        SDL_RenderFlush(sdl);
+    }
+    state.SetItemsProcessed(state.iterations() * n);
+    tex->release();
+}
+
 BENCHMARK(BM_EngineSprites)->Arg(100)->Arg(1000);
 BENCHMARK(BM_RawSDLSprites)->Arg(100)->Arg(1000);
+BENCHMARK(BM_RawSDLCopySprites)->Arg(100)->Arg(1000);
 
 // Keeps each run's time per iteration so the ratio can be printed after the table.
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -126,8 +159,12 @@ int main(int argc, char** argv) {
     for (const char* n : {"100", "1000"}) {
         auto e = reporter.times.find(std::string("BM_EngineSprites/") + n);
         auto r = reporter.times.find(std::string("BM_RawSDLSprites/") + n);
+        auto c = reporter.times.find(std::string("BM_RawSDLCopySprites/") + n);
         if (e != reporter.times.end() && r != reporter.times.end() && r->second > 0) {
             std::printf("engine/raw SDL time ratio, %s sprites: %.3f (aim <= 1.10)\n", n, e->second / r->second);
+        }
+        if (e != reporter.times.end() && c != reporter.times.end() && c->second > 0) {
+            std::printf("engine/raw SDL copy time ratio, %s sprites: %.3f (aim <= 1.10)\n", n, e->second / c->second);
         }
     }
     Platform::getInstance()->close();
