@@ -277,18 +277,19 @@ void Director::setRenderer(Renderer* renderer) {
 // --- input to layers -----------------------------------------------------------------
 
 namespace {
-// Layers of the running scene that pass the filter, retained so delivery may change the tree.
-std::vector<Layer*> collectLayers(Node* root, const std::function<bool(Layer*)>& want) {
+// Layers of the running scene that pass the filter (tree order, parents first), retained
+// so delivery may change the tree.
+template <class Want>
+void addLayers(Node* n, const Want& want, std::vector<Layer*>* out) {
+    Layer* layer = n->asLayer();
+    if (layer && want(layer)) out->push_back(layer);
+    for (Node* child : n->getChildren()) addLayers(child, want, out);
+}
+
+template <class Want>
+std::vector<Layer*> collectLayers(Node* root, const Want& want) {
     std::vector<Layer*> out;
-    std::vector<Node*> todo{root};
-    while (!todo.empty()) {
-        Node* n = todo.back();
-        todo.pop_back();
-        auto* layer = dynamic_cast<Layer*>(n);
-        if (layer && want(layer)) out.push_back(layer);
-        const auto& kids = n->getChildren();
-        for (auto it = kids.rbegin(); it != kids.rend(); ++it) todo.push_back(*it);
-    }
+    addLayers(root, want, &out);
     for (Layer* l : out) l->retain();
     return out;
 }

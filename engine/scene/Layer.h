@@ -20,6 +20,7 @@ public:
     ~Layer() override;
     bool init() override;
     const char* getClassName() const override { return "Layer"; }
+    Layer* asLayer() override { return this; }
 
     virtual void setTouchEnabled(bool enabled);
     bool isTouchEnabled() const { return touchEnabled_; }

@@ -35,6 +35,7 @@ Node::~Node() {
     scheduler()->unscheduleAllForTarget(this);
     for (Node* child : children_) {
         child->parent_ = nullptr;
+        child->markTransformDirty();
         child->release();
     }
     children_.clear();
@@ -49,12 +50,12 @@ bool Node::init() { return true; }
 
 void Node::setPosition(const Vec2& p) {
     position_ = p;
-    dirty_ = true;
+    markTransformDirty();
 }
 
 void Node::setAnchorPoint(const Vec2& a) {
     anchor_ = a;
-    dirty_ = true;
+    markTransformDirty();
 }
 
 Vec2 Node::getAnchorPointInPoints() const {
@@ -63,20 +64,23 @@ Vec2 Node::getAnchorPointInPoints() const {
 
 void Node::setIgnoreAnchorPointForPosition(bool ignore) {
     ignoreAnchor_ = ignore;
-    dirty_ = true;
+    markTransformDirty();
 }
 
 void Node::setContentSize(const Size& s) {
     contentSize_ = s;
-    dirty_ = true;
+    markTransformDirty();
 }
 
 AffineTransform Node::nodeToParentTransform() const {
+    if (!dirty_) return localTransform_;
     // Scale and rotate about the anchor, then place the anchor at the position (or the
     // origin at the position when the anchor is ignored).
     const Vec2 ap = getAnchorPointInPoints();
     const float radians = -rotation_ * 3.14159265358979f / 180.0f;
-    const float c = std::cos(radians), s = std::sin(radians);
+    // Most nodes never turn: cos(+-0) is 1 and sin(+-0) is the same signed zero.
+    const bool upright = radians == 0.0f;
+    const float c = upright ? 1.0f : std::cos(radians), s = upright ? radians : std::sin(radians);
     AffineTransform t;
     t.a = c * scaleX_;
     t.b = s * scaleX_;
@@ -89,14 +93,20 @@ AffineTransform Node::nodeToParentTransform() const {
     }
     t.tx = x - (t.a * ap.x + t.c * ap.y);
     t.ty = y - (t.b * ap.x + t.d * ap.y);
+    localTransform_ = t;
+    dirty_ = false;
     return t;
 }
 
 AffineTransform Node::parentToNodeTransform() const { return nodeToParentTransform().inverted(); }
 
 AffineTransform Node::nodeToWorldTransform() const {
+    if (worldEpoch_ == transformEpoch_) return worldTransform_;
+    // Always multiplied from this node up, so the remembered result is the same to the bit.
     AffineTransform t = nodeToParentTransform();
     for (const Node* p = parent_; p; p = p->parent_) t = t.concat(p->nodeToParentTransform());
+    worldTransform_ = t;
+    worldEpoch_ = transformEpoch_;
     return t;
 }
 
@@ -158,6 +168,7 @@ void Node::addChild(Node* child, int zOrder, int tag) {
     child->zOrder_ = zOrder;
     child->arrival_ = ++g_arrival;
     child->parent_ = this;
+    child->markTransformDirty();
     // Kept sorted on insertion: after every child whose z is not greater (stable).
     auto pos = std::upper_bound(children_.begin(), children_.end(), zOrder,
                                 [](int z, const Node* n) { return z < n->zOrder_; });
@@ -181,6 +192,7 @@ void Node::removeChild(Node* child, bool cleanupChild) {
     if (it == children_.end()) return;
     children_.erase(it);
     child->parent_ = nullptr;
+    child->markTransformDirty();
     child->release();
 }
 

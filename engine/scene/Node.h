@@ -11,6 +11,7 @@
 
 namespace engine {
 class Action;
+class Layer;
 class Renderer;
 
 class Node : public Ref {
@@ -40,13 +41,13 @@ public:
     virtual void setContentSize(const Size& s);
     const Size& getContentSize() const { return contentSize_; }
 
-    virtual void setScale(float s) { scaleX_ = scaleY_ = s; dirty_ = true; }
-    void setScaleX(float s) { scaleX_ = s; dirty_ = true; }
-    void setScaleY(float s) { scaleY_ = s; dirty_ = true; }
+    virtual void setScale(float s) { scaleX_ = scaleY_ = s; markTransformDirty(); }
+    void setScaleX(float s) { scaleX_ = s; markTransformDirty(); }
+    void setScaleY(float s) { scaleY_ = s; markTransformDirty(); }
     float getScale() const { return scaleX_; }       // meaningful when uniform
     float getScaleX() const { return scaleX_; }
     float getScaleY() const { return scaleY_; }
-    void setRotation(float degreesClockwise) { rotation_ = degreesClockwise; dirty_ = true; }
+    void setRotation(float degreesClockwise) { rotation_ = degreesClockwise; markTransformDirty(); }
     float getRotation() const { return rotation_; }
 
     // --- appearance ------------------------------------------------------------------
@@ -72,6 +73,8 @@ public:
     virtual const char* getClassName() const { return "Node"; }
     // Text shown in scene-graph dumps: labels give their text, menu items their selector.
     virtual std::string getDumpText() const { return ""; }
+    // Input delivery walks the whole tree every frame; this is much cheaper than a cast.
+    virtual Layer* asLayer() { return nullptr; }
 
     // --- tree ------------------------------------------------------------------------
     virtual void addChild(Node* child);
@@ -139,6 +142,12 @@ public:
 protected:
     Node();
     void sortChildrenIfNeeded();
+    // Every change to a placement or to the tree's shape: this node's own transform is
+    // rebuilt on next use, and every remembered world transform is out of date.
+    void markTransformDirty() {
+        dirty_ = true;
+        ++transformEpoch_;
+    }
 
     Vec2 position_;
     Vec2 anchor_;
@@ -149,7 +158,15 @@ protected:
     uint8_t opacity_ = 255;
     Color3B color_;
     bool running_ = false;
-    mutable bool dirty_ = true;
+    mutable bool dirty_ = true;     // localTransform_ needs rebuilding
+
+private:
+    // Game code asks for world positions many times a frame while little moves: both
+    // transforms are remembered, the world one until anything anywhere moves or reparents.
+    mutable AffineTransform localTransform_;
+    mutable AffineTransform worldTransform_;
+    mutable uint64_t worldEpoch_ = 0;
+    static inline uint64_t transformEpoch_ = 1;
 
 private:
     int tag_ = kInvalidTag;

@@ -84,6 +84,85 @@ TEST(NodeTransform, NestedNodesCompose) {
     AutoreleasePool::getInstance()->drain();
 }
 
+// World positions are remembered between calls: each kind of change must be seen, both
+// on the node itself and on an ancestor, and a move or reparent of the tree above it.
+struct ChangeCase {
+    const char* title;
+    void (*change)(Node* grand, Node* parent, Node* child, Node* other);
+    Vec2 expectedWorld;   // of the child's origin
+};
+
+class RememberedTransformTest : public ::testing::TestWithParam<ChangeCase> {};
+
+TEST_P(RememberedTransformTest, FollowsEveryChange) {
+    const ChangeCase& c = GetParam();
+    Node* grand = Node::create();
+    Node* parent = Node::create();
+    Node* child = Node::create();
+    Node* other = Node::create();
+    other->setPosition(Vec2(1000, 0));
+    grand->setPosition(Vec2(100, 0));
+    parent->setPosition(Vec2(10, 0));
+    child->setContentSize(Size(20, 20));
+    grand->addChild(parent);
+    parent->addChild(child);
+    Vec2 before = child->convertToWorldSpace(Vec2(0, 0));   // remembered from here on
+    EXPECT_NEAR(before.x, 110, 1e-3);
+    c.change(grand, parent, child, other);
+    Vec2 w = child->convertToWorldSpace(Vec2(0, 0));
+    EXPECT_NEAR(w.x, c.expectedWorld.x, 1e-3);
+    EXPECT_NEAR(w.y, c.expectedWorld.y, 1e-3);
+    // The inverse follows too.
+    Vec2 back = child->convertToNodeSpace(c.expectedWorld);
+    EXPECT_NEAR(back.x, 0, 1e-3);
+    EXPECT_NEAR(back.y, 0, 1e-3);
+    AutoreleasePool::getInstance()->drain();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, RememberedTransformTest,
+    ::testing::Values(
+        ChangeCase{"nothing", [](Node*, Node*, Node*, Node*) {}, {110, 0}},
+        ChangeCase{"child moves", [](Node*, Node*, Node* c, Node*) { c->setPosition(Vec2(5, 7)); }, {115, 7}},
+        ChangeCase{"grandparent moves", [](Node* g, Node*, Node*, Node*) { g->setPositionY(50); }, {110, 50}},
+        ChangeCase{"grandparent scales", [](Node* g, Node*, Node*, Node*) { g->setScale(2); }, {120, 0}},
+        ChangeCase{"parent scales in x", [](Node*, Node* p, Node* c, Node*) { c->setPosition(Vec2(4, 0)); p->setScaleX(3); }, {122, 0}},
+        ChangeCase{"parent scales in y", [](Node*, Node* p, Node* c, Node*) { c->setPosition(Vec2(0, 4)); p->setScaleY(3); }, {110, 12}},
+        ChangeCase{"parent turns", [](Node*, Node* p, Node* c, Node*) { c->setPosition(Vec2(1, 0)); p->setRotation(90); }, {110, -1}},
+        ChangeCase{"child anchor", [](Node*, Node*, Node* c, Node*) { c->setAnchorPoint(Vec2(0.5f, 0.5f)); }, {100, -10}},
+        ChangeCase{"child size with anchor",
+                   [](Node*, Node*, Node* c, Node*) { c->setAnchorPoint(Vec2(1, 0)); c->setContentSize(Size(40, 0)); }, {70, 0}},
+        ChangeCase{"child ignores anchor",
+                   [](Node*, Node*, Node* c, Node*) { c->setAnchorPoint(Vec2(1, 0)); c->setIgnoreAnchorPointForPosition(true); }, {110, 0}},
+        ChangeCase{"parent leaves grandparent", [](Node* g, Node* p, Node*, Node*) { g->removeChild(p, false); }, {10, 0}},
+        ChangeCase{"child moves to another node",
+                   [](Node*, Node* p, Node* c, Node* o) {
+                       c->retain();
+                       p->removeChild(c, false);
+                       o->addChild(c);
+                       c->release();
+                   },
+                   {1000, 0}},
+        ChangeCase{"grandparent dies", [](Node* g, Node*, Node*, Node*) { g->removeAllChildren(false); }, {10, 0}}),
+    [](const ::testing::TestParamInfo<ChangeCase>& info) {
+        std::string n = info.param.title;
+        for (char& ch : n) {
+            if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
+        }
+        return n;
+    });
+
+TEST(NodeTransform, TurnedAndUprightNodesAgreeWithTheFormula) {
+    // Upright nodes skip the trigonometry; a signed zero turn must place them the same way.
+    for (float turn : {0.0f, -0.0f, 360.0f}) {
+        Node* n = placedNode(Size(30, 10), Vec2(0.5f, 0.5f), Vec2(40, 60), 1.5f, turn);
+        Vec2 w = n->convertToWorldSpace(Vec2(30, 10));
+        EXPECT_NEAR(w.x, 62.5f, 1e-3) << turn;
+        EXPECT_NEAR(w.y, 67.5f, 1e-3) << turn;
+    }
+    AutoreleasePool::getInstance()->drain();
+}
+
 struct BoxCase {
     Vec2 position;
     Vec2 anchor;
