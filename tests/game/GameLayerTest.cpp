@@ -13,18 +13,7 @@ namespace {
 
 class GameLayerTest : public HeroTest {
 protected:
-    GameLayer* startRun() {
-        GameScene* scene = GameScene::create();
-        EXPECT_NE(scene, nullptr);
-        if (!scene) return nullptr;
-        scene->setTag(1);
-        engine::Director::getInstance()->runWithScene(scene);
-        engine::Director::getInstance()->drawScene(0);
-        return scene->getGameLayer();
-    }
-    void runFrames(int n) {
-        for (int i = 0; i < n; ++i) engine::Director::getInstance()->drawScene(1.0f / 60);
-    }
+    GameLayer* startRun() { return startGameScene(); }
 };
 
 TEST_F(GameLayerTest, ANewRunHoldsTheHeroAtItsStartAndTheThreeTasks) {

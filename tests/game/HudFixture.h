@@ -21,17 +21,8 @@ namespace hudtest {
 class HudTest : public herotest::HeroTest {
 protected:
     GameLayer* startRun() {
-        GameScene* scene = GameScene::create();
-        EXPECT_NE(scene, nullptr);
-        if (!scene) return nullptr;
-        scene->setTag(1);
-        engine::Director::getInstance()->runWithScene(scene);
-        engine::Director::getInstance()->drawScene(0);
-        layer_ = scene->getGameLayer();
+        layer_ = startGameScene();
         return layer_;
-    }
-    static void runFrames(int n) {
-        for (int i = 0; i < n; ++i) engine::Director::getInstance()->drawScene(1.0f / 60);
     }
     static void runSeconds(float s) { runFrames(static_cast<int>(s * 60 + 0.5f)); }
     static void tap(const engine::Vec2& p) {

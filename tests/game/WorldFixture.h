@@ -49,17 +49,8 @@ protected:
     GameLayer* startRun(int playerLevel = 1) {
         if (playerLevel != 1) ZephyxDataMgr::instance()->setPlayerLevel(playerLevel);
         srand48(7);
-        GameScene* scene = GameScene::create();
-        EXPECT_NE(scene, nullptr);
-        if (!scene) return nullptr;
-        scene->setTag(1);
-        engine::Director::getInstance()->runWithScene(scene);
-        engine::Director::getInstance()->drawScene(0);
-        layer_ = scene->getGameLayer();
+        layer_ = startGameScene();
         return layer_;
-    }
-    void runFrames(int n) {
-        for (int i = 0; i < n; ++i) engine::Director::getInstance()->drawScene(1.0f / 60);
     }
     ForeGroupLayer* active(size_t i) const {
         return dynamic_cast<ForeGroupLayer*>(layer_->getForegrounds()->objectAtIndex(i));

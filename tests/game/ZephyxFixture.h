@@ -18,6 +18,8 @@
 #include "hero/Zephyx.h"
 #include "shell/AppShell.h"
 #include "support/TempDir.h"
+#include "world/GameLayer.h"
+#include "world/GameScene.h"
 
 namespace herotest {
 
@@ -95,6 +97,20 @@ protected:
         engine::Director::getInstance()->runWithScene(scene);
         engine::Director::getInstance()->drawScene(0);
         return hero;
+    }
+    // A run on the stage as the home screen starts one: a game scene tagged 1, drawn once.
+    static GameLayer* startGameScene() {
+        GameScene* scene = GameScene::create();
+        EXPECT_NE(scene, nullptr);
+        if (!scene) return nullptr;
+        scene->setTag(1);
+        engine::Director::getInstance()->runWithScene(scene);
+        engine::Director::getInstance()->drawScene(0);
+        return scene->getGameLayer();
+    }
+    // Frames of the whole director only (the run's layer steps the hero itself).
+    static void runFrames(int n) {
+        for (int i = 0; i < n; ++i) engine::Director::getInstance()->drawScene(1.0f / 60);
     }
     void frame(float dt = 1.0f / 60) {
         engine::Director::getInstance()->drawScene(dt);
