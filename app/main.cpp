@@ -92,8 +92,10 @@ Platform::FrameHook demoShots(const std::string& outDir, std::vector<std::string
             char name[32];
             std::snprintf(name, sizeof name, "demo_%04lu.png", f);
             std::string path = (fs::path(outDir) / name).string();
-            Renderer* r = Director::getInstance()->getRenderer();
-            if (r && r->saveScreenshot(path)) written->push_back(path);
+            Director* director = Director::getInstance();
+            Renderer* r = director->getRenderer();
+            const bool drawn = director->isDrawingEnabled();   // else drawn on demand, now
+            if (r && (drawn ? r->saveScreenshot(path) : director->saveScreenshot(path))) written->push_back(path);
         }
         return frame < 430;
     };
@@ -191,6 +193,8 @@ int main(int argc, char** argv) {
     }
 
     if (inSession && !session.begin()) return 1;
+    // Nobody looks at headless frames between screenshots; each is drawn when one is taken.
+    if (opts.drawOnDemand) Director::getInstance()->setDrawingEnabled(false);
 
     ScriptRunner runner;
     std::vector<std::string> demoFiles;

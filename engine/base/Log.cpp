@@ -51,6 +51,7 @@ void log(const char* fmt, ...) {
 }
 
 void logError(const char* fmt, ...) {
+    if (LogLevel::Error < gMinimum) return;   // silenced: skip the formatting too
     va_list args;
     va_start(args, fmt);
     std::string line = formatV(fmt, args);

@@ -49,6 +49,8 @@ bool LaunchOptions::parse(const std::vector<std::string>& args, std::string* err
             demo = true;
         } else if (a == "--fresh-data") {
             freshData = true;
+        } else if (a == "--draw-on-demand") {
+            drawOnDemand = true;
         } else if (a == "--script") {
             if (!value(&script)) return false;
         } else if (a == "--out") {
@@ -112,6 +114,10 @@ bool LaunchOptions::parse(const std::vector<std::string>& args, std::string* err
         *error = "--fresh-data needs --data-dir";
         return false;
     }
+    if (drawOnDemand && !headless) {
+        *error = "--draw-on-demand goes with --headless (a window shows every frame)";
+        return false;
+    }
     return true;
 }
 
@@ -130,6 +136,7 @@ const char* LaunchOptions::usage() {
            "  --replay FILE     play a replay headless, print the final state's hash\n"
            "  --autoplay N      the bot plays N whole runs headless, one line per run\n"
            "  --csv FILE        with --autoplay: the runs as CSV too\n"
+           "  --draw-on-demand  headless: draw only the frames a screenshot takes (faster)\n"
            "  --demo            show the engine demo instead of the game\n"
            "  --help            this text\n";
 }

@@ -23,6 +23,7 @@ struct LaunchOptions {
     std::string replay;             // play this replay file headless and print the state hash
     long autoplay = -1;             // play this many whole runs with the bot (-1: off)
     std::string csv;                // the autoplay results as CSV
+    bool drawOnDemand = false;      // headless: draw a frame only when a screenshot reads it
 
     // argv[0] is skipped. False and a one-line reason on the first bad argument.
     bool parse(const std::vector<std::string>& args, std::string* error);

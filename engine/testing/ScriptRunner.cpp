@@ -193,10 +193,13 @@ ScriptRunner::Outcome ScriptRunner::execute(const ScriptCommand& cmd) {
     }
     if (n == "screenshot") {
         std::string path = outputPath(a[0], ".png");
-        Renderer* r = Director::getInstance()->getRenderer();
+        Director* director = Director::getInstance();
+        Renderer* r = director->getRenderer();
         std::error_code ec;
         std::filesystem::create_directories(outDir_, ec);
-        if (!r || !r->saveScreenshot(path)) {
+        // Frames drawn on demand: the screen holds nothing yet, so draw this frame now.
+        const bool drawn = director->isDrawingEnabled();
+        if (!r || !(drawn ? r->saveScreenshot(path) : director->saveScreenshot(path))) {
             fail(cmd.line, "screenshot " + path + " could not be written");
         } else {
             written_.push_back(path);

@@ -244,6 +244,7 @@ TEST(LaunchOptions, ReadsFlagsAndRejectsBadOnes) {
         {{"z", "--size", "0x800"}, "--size"},
         {{"z", "--seed", "x"}, "--seed"},
         {{"z", "--fly"}, "unknown argument"},
+        {{"z", "--draw-on-demand"}, "--headless"},   // a window shows every frame
     };
     for (const C& c : bad) {
         LaunchOptions l;
@@ -251,8 +252,12 @@ TEST(LaunchOptions, ReadsFlagsAndRejectsBadOnes) {
         EXPECT_FALSE(l.parse(c.args, &e)) << c.args.back();
         EXPECT_NE(e.find(c.part), std::string::npos) << e;
     }
+    LaunchOptions lazy;
+    EXPECT_TRUE(lazy.parse({"z", "--headless", "--draw-on-demand"}, &error)) << error;
+    EXPECT_TRUE(lazy.drawOnDemand);
     LaunchOptions plain;
     EXPECT_TRUE(plain.parse({"z"}, &error));
+    EXPECT_FALSE(plain.drawOnDemand);
     EXPECT_FALSE(plain.hasSeed);   // nothing seeds the generator unless asked
     EXPECT_FALSE(plain.headless);
 }
