@@ -32,7 +32,10 @@ public:
     // Tilt that steers from heroX toward targetX on a screen `width` wide that wraps.
     static float steerTilt(float heroX, float targetX, float width);
 
-    static constexpr unsigned long kRunFrameCap = 60ul * 60 * 10;   // ten minutes of play
+    // Ninety minutes of play. Level L begins 128000 + 192000 * (L - 2) points up and the bot
+    // climbs some 8 points a frame, so level 3 begins about 11 minutes in and level 10 (the
+    // last one the scenery reaches) about 58: a shorter cap cut good runs off in level 2.
+    static constexpr unsigned long kRunFrameCap = 60ul * 60 * 90;
 
 private:
     bool tapButton(engine::Scene* scene, const char* selector, bool reseedFirst);

@@ -276,4 +276,54 @@ TEST_F(LevelFinishTest, TheScreenClosesOnlyWhenOnTopAndReportsAnotherLevel) {
     }
 }
 
+// A long climb through the scroll step alone, continue pressed at every screen: each level
+// begins three pictures (192000 points) after the one before, loads its own five segments
+// and stacks its index 1 next, frees the row of the level before last, and after the tenth
+// the pictures start again without raising the level.
+TEST_F(LevelFinishTest, EveryLevelToTheTenthComesThreePicturesLaterWithItsOwnSegments) {
+    ASSERT_NE(startRun(), nullptr);
+    engine::Director* director = engine::Director::getInstance();
+    director->setDrawingEnabled(false);
+    const float step = 40;
+    double climbed = 0;
+    int expected = 2;
+    engine::Ref* topBeforeLevelUp = nullptr;   // until the new level's first segment goes up
+    int firstOfLevel = 0;
+    while (climbed < 1900000) {
+        layer_->backgroupMove(step);
+        climbed += step;
+        engine::Ref* top = layer_->getForegrounds()->lastObject();
+        if (topBeforeLevelUp && top != topBeforeLevelUp) {
+            SCOPED_TRACE(testing::Message() << "first segment of level " << firstOfLevel);
+            auto* first = dynamic_cast<ForeGroupLayer*>(top);
+            ASSERT_NE(first, nullptr);
+            EXPECT_EQ(first->getLevel(), firstOfLevel);
+            EXPECT_EQ(first, layer_->getCachedForeground(firstOfLevel, 1));
+            topBeforeLevelUp = nullptr;
+        }
+        if (!layer_->isLevelFinishPending()) continue;
+        SCOPED_TRACE(testing::Message() << "level " << expected);
+        ASSERT_LE(expected, 10) << "a level above the tenth at " << climbed;
+        EXPECT_EQ(layer_->getCurLevel(), expected);
+        EXPECT_NEAR(climbed, 128000.0 + 192000.0 * (expected - 2), step);
+        director->drawScene(0);
+        ASSERT_NE(screen(), nullptr);
+        EXPECT_EQ(screen()->getLayer()->getNewLevel(), expected);
+        if (expected >= 3) EXPECT_EQ(cachedSegments(expected - 2), 0);
+        screen()->getLayer()->onContinuePressed(nullptr);
+        director->drawScene(0);
+        ASSERT_NE(dynamic_cast<GameScene*>(director->getRunningScene()), nullptr);
+        EXPECT_EQ(cachedSegments(expected), 5);
+        EXPECT_EQ(topBeforeLevelUp, nullptr) << "the last level's first segment never went up";
+        topBeforeLevelUp = layer_->getForegrounds()->lastObject();
+        firstOfLevel = expected;
+        ++expected;
+    }
+    EXPECT_EQ(expected, 11);
+    EXPECT_EQ(layer_->getCurLevel(), 10);
+    // The pictures started again after the thirtieth.
+    EXPECT_LT(userIndex(static_cast<engine::Node*>(layer_->getBackgrounds()->lastObject())), 29);
+    director->setDrawingEnabled(true);
+}
+
 }  // namespace
