@@ -3,6 +3,8 @@
 // loader directly, since the layer keeps a level it has already read.
 #include <benchmark/benchmark.h>
 
+#include "support/BenchRun.h"
+
 #include <cstdlib>
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
@@ -18,23 +20,7 @@ using namespace engine;
 
 namespace {
 
-GameLayer* startRun() {
-    setLogLevel(LogLevel::Silent);
-    Director* d = Director::getInstance();
-    d->reset();
-    d->setFrameSize(Size(480, 800));
-    d->setDesignResolutionSize(480, 800);
-    FileUtils* fu = FileUtils::getInstance();
-    fu->setResourceRoot(ZEPHYX_BENCH_RESOURCES);
-    fu->setSearchPaths(AppShell::searchPathsFor("iphone"));
-    fu->setWritablePath("/tmp/zephyx-bench-level/");
-    std::system("mkdir -p /tmp/zephyx-bench-level");
-    GameScene* scene = GameScene::create();
-    scene->setTag(1);
-    d->runWithScene(scene);
-    d->drawScene(0);
-    return scene->getGameLayer();
-}
+GameLayer* startRun() { return startBenchRun("/tmp/zephyx-bench-level"); }
 
 void BM_LoadLevel(benchmark::State& state) {
     startRun();

@@ -3,6 +3,8 @@
 // which the hero is revived whenever he drops out, as frames per second.
 #include <benchmark/benchmark.h>
 
+#include "support/BenchRun.h"
+
 #include <cstdio>
 #include <string>
 #include "engine/base/Log.h"
@@ -19,23 +21,7 @@ using namespace engine;
 namespace {
 constexpr float kDt = 1.0f / 60;
 
-GameLayer* startRun() {
-    setLogLevel(LogLevel::Silent);
-    Director* d = Director::getInstance();
-    d->reset();
-    d->setFrameSize(Size(480, 800));
-    d->setDesignResolutionSize(480, 800);
-    FileUtils* fu = FileUtils::getInstance();
-    fu->setResourceRoot(ZEPHYX_BENCH_RESOURCES);
-    fu->setSearchPaths(AppShell::searchPathsFor("iphone"));
-    fu->setWritablePath("/tmp/zephyx-bench-run/");
-    std::system("mkdir -p /tmp/zephyx-bench-run");
-    GameScene* scene = GameScene::create();
-    scene->setTag(1);
-    d->runWithScene(scene);
-    d->drawScene(0);   // the scene enters the stage
-    return scene->getGameLayer();
-}
+GameLayer* startRun() { return startBenchRun("/tmp/zephyx-bench-run"); }
 
 // One frame of logic: the scheduler runs the actions, then the layer's update.
 void logicFrame(GameLayer* layer) {

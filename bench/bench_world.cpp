@@ -4,6 +4,8 @@
 // 16.7 ms frame; the aim is below 0.3 % for all three together.
 #include <benchmark/benchmark.h>
 
+#include "support/BenchRun.h"
+
 #include <cstdlib>
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
@@ -21,21 +23,7 @@ constexpr double kFrameSeconds = 1.0 / 60;
 
 // A run with the five segments of level 1 active, the hero rising inside the second.
 GameLayer* fiveSegmentRun() {
-    setLogLevel(LogLevel::Silent);
-    Director* d = Director::getInstance();
-    d->reset();
-    d->setFrameSize(Size(480, 800));
-    d->setDesignResolutionSize(480, 800);
-    FileUtils* fu = FileUtils::getInstance();
-    fu->setResourceRoot(ZEPHYX_BENCH_RESOURCES);
-    fu->setSearchPaths(AppShell::searchPathsFor("iphone"));
-    fu->setWritablePath("/tmp/zephyx-bench-world/");
-    std::system("mkdir -p /tmp/zephyx-bench-world");
-    GameScene* scene = GameScene::create();
-    scene->setTag(1);
-    d->runWithScene(scene);
-    d->drawScene(0);
-    GameLayer* layer = scene->getGameLayer();
+    GameLayer* layer = startBenchRun("/tmp/zephyx-bench-world");
     layer->loadNextForeground();
     layer->loadNextForeground();
     layer->loadNextForeground();
