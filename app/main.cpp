@@ -19,12 +19,7 @@
 #include "engine/testing/LaunchOptions.h"
 #include "engine/testing/ScriptRunner.h"
 
-#if __has_include("shell/AppShell.h")
 #include "shell/AppShell.h"
-#define ZEPHYX_HAS_SHELL 1
-#else
-#define ZEPHYX_HAS_SHELL 0
-#endif
 
 namespace fs = std::filesystem;
 using namespace engine;
@@ -146,13 +141,10 @@ int runScripted(Application& app, ScriptRunner& runner, long maxFrames) {
     return 0;
 }
 
-bool usesShell(bool demo) { return ZEPHYX_HAS_SHELL && !demo; }
+bool usesShell(bool demo) { return !demo; }
 
 std::unique_ptr<Application> makeApplication(bool demo) {
-#if ZEPHYX_HAS_SHELL
     if (!demo) return std::make_unique<AppShell>();
-#endif
-    (void)demo;
     return std::make_unique<DemoApp>();
 }
 

@@ -14,19 +14,13 @@
 #include "engine/scene/Director.h"
 #include "hero/Zephyx.h"
 #include "shell/PauseScene.h"
-#if __has_include("hud/ControlLayer.h")
 #include "hud/ControlLayer.h"
 #include "hud/ControlLayerLoader.h"
 #include "hud/DeathNode.h"
 #include "hud/DeathNodeLoader.h"
 #include "shell/GameOverScene.h"
 #include "shell/HomeScene.h"
-#define ZEPHYX_HAS_HUD 1
-#endif
-#if __has_include("world/ForeGroupLayer.h")
 #include "world/ForeGroupLayer.h"
-#define ZEPHYX_HAS_SEGMENTS 1
-#endif
 
 using namespace engine;
 
@@ -59,7 +53,6 @@ GameLayer::~GameLayer() {
         if (*list) (*list)->removeAllObjects();
         list->reset();
     }
-#ifdef ZEPHYX_HAS_SEGMENTS
     for (auto& row : foregroundCache_) {
         for (auto& segment : row) {
             if (!segment) continue;
@@ -72,7 +65,6 @@ GameLayer::~GameLayer() {
             segment = nullptr;
         }
     }
-#endif
 }
 
 void GameLayer::addRunTasks() {
@@ -100,10 +92,8 @@ bool GameLayer::init() {
         zephyx_->setPosition(startPos_);
     }
     setAccelerometerEnabled(true);
-#ifdef ZEPHYX_HAS_HUD
     controlLayer_ = ControlLayerLoader::load();
     if (controlLayer_) addChild(controlLayer_, kHudZ);
-#endif
     setTouchEnabled(true);
     scheduleUpdate();
     setKeypadEnabled(true);
@@ -157,49 +147,30 @@ void GameLayer::keyBackClicked() {
 // --- HUD relays ------------------------------------------------------------------------
 
 void GameLayer::onCoinsUpdate(int coins) {
-#ifdef ZEPHYX_HAS_HUD
     if (controlLayer_) controlLayer_->updateCoins(coins);
-#else
-    (void)coins;
-#endif
 }
 
 void GameLayer::onScoreUpdate(int score) {
-#ifdef ZEPHYX_HAS_HUD
     if (controlLayer_) controlLayer_->updateScore(score);
-#else
-    (void)score;
-#endif
 }
 
 void GameLayer::onSavesUpdate(int saves) {
-#ifdef ZEPHYX_HAS_HUD
     if (controlLayer_) controlLayer_->updateSaves(saves);
-#else
-    (void)saves;
-#endif
 }
 
 void GameLayer::onUpdateBuffIcon(int tag, bool visible) {
-#ifdef ZEPHYX_HAS_HUD
     if (controlLayer_) controlLayer_->updateBuffIcon(tag, visible);
-#else
-    (void)tag;
-    (void)visible;
-#endif
 }
 
 // --- death, revive and the end of the run ---------------------------------------------
 
 void GameLayer::waitSave(Ref* sender) {
     (void)sender;
-#ifdef ZEPHYX_HAS_HUD
     DeathNode* prompt = DeathNodeLoader::load(controlLayer_, this);
     if (!prompt) log("GameLayer::waitSave,DeathNodeLoader::load fail!");
     // Whatever keeps the prompt from showing, the run must still end with its result.
     if (controlLayer_ && controlLayer_->waitSave(prompt) == 0) return;
     logError("GameLayer::waitSave: no revive prompt could be shown, the run ends");
-#endif
     onSaveTimeout(this);
 }
 
@@ -215,9 +186,7 @@ void GameLayer::onSave(Ref* sender) {
     }
     SysCfg* backMusic = SysCfgManager::create()->getCfg("backMusic");
     if (backMusic && backMusic->getValue() == "on") Audio::getInstance()->resumeBackgroundMusic();
-#ifdef ZEPHYX_HAS_HUD
     if (controlLayer_) controlLayer_->removeNoTouchLayer();
-#endif
     if (!zephyx_) return;
     zephyx_->setNextActionName("actionInitBoost");
     zephyx_->stateWaitingToBegin();
@@ -238,7 +207,6 @@ void GameLayer::gameOver() {
     const int coins = zephyx_ ? zephyx_->getCoins() : 0;
     const int score = zephyx_ ? zephyx_->getScore() : 0;
     ZephyxDataMgr::instance()->addMoney(coins);
-#ifdef ZEPHYX_HAS_HUD
     if (GameOverScene* result = GameOverScene::create(score, coins)) {
         Director::getInstance()->replaceScene(result);
         return;
@@ -250,9 +218,6 @@ void GameLayer::gameOver() {
         return;
     }
     logError("GameLayer::gameOver: HomeScene::create() return NULL!");
-#else
-    (void)score;
-#endif
 }
 
 // --- the world -------------------------------------------------------------------------
