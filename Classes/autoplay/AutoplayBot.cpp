@@ -27,7 +27,7 @@ float itemWorth(GameObjectType kind, bool falling) {
         case kGameObjectYueLao: case kGameObjectCaiShen: case kGameObjectFuXing: return 4;
         case kGameObjectSpringbed: case kGameObjectUmbrella: return 3;
         case kGameObjectDesk: case kGameObjectScreen: case kGameObjectKeyboard: case kGameObjectDocuments: return 2;
-        case kGameObjectCoin: case kGameObjectHeartsCoin: return 1;
+        case kGameObjectCoin: return 1;   // a hearts coin relaunches nobody: not worth aiming at
         case kGameObjectMaleBoss: case kGameObjectFemaleBoss: return falling ? 2 : 0;   // a stomp relaunches
         default: return 0;
     }
