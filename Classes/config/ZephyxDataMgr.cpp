@@ -210,18 +210,7 @@ int ZephyxDataMgr::addSavestar(int n) {
 
 int ZephyxDataMgr::buySavestar(int n, int price) {
     if (n <= 0) return -4;
-    const int rc = checkPrice(price);
-    if (rc != 0) return rc;
-    // Two separate writes could keep the charge and lose the stars if the game died between.
-    ++syncHeld_;
-    if (subMoney(price) != 0) {
-        --syncHeld_;
-        return -3;
-    }
-    addSavestar(n);
-    --syncHeld_;
-    SyncData();
-    return 0;
+    return chargeAndApply(price, [&] { addSavestar(n); });
 }
 
 int ZephyxDataMgr::subSavestar(int n) {
@@ -295,17 +284,22 @@ int ZephyxDataMgr::checkPrice(int price) const {
 int ZephyxDataMgr::upgradeNormalItem(const std::string& name) {
     const int current = getItemLevel(name);
     const int price = ItemConfMgr::instance()->getItemPrice(name, current + 1);
+    return chargeAndApply(price, [&] {
+        Dictionary* entry = entryOf(normalItems_, name);
+        if (entry && entry->objectForKey(std::string("level"))) setItemLevel(name, current + 1);
+        else addItem(name, current + 1);   // also mends an entry that lost its level
+    });
+}
+
+int ZephyxDataMgr::chargeAndApply(int price, const std::function<void()>& apply) {
     const int rc = checkPrice(price);
     if (rc != 0) return rc;
-    // The charge and the new level reach the file in the same write.
-    ++syncHeld_;
+    ++syncHeld_;   // SyncData waits until the charge and its effect are both in memory
     if (subMoney(price) != 0) {
         --syncHeld_;
         return -3;
     }
-    Dictionary* entry = entryOf(normalItems_, name);
-    if (entry && entry->objectForKey(std::string("level"))) setItemLevel(name, current + 1);
-    else addItem(name, current + 1);   // also mends an entry that lost its level
+    apply();
     --syncHeld_;
     SyncData();
     return 0;
@@ -380,17 +374,7 @@ int ZephyxDataMgr::buyGuideItem(const std::string& name) {
     // A name that is no guide item would be charged with nothing to add: refused as unknown.
     if (getGuideItemId(name) == kGuideItemNone) return -4;
     const int price = ItemConfMgr::instance()->getItemPrice(name, 1);
-    const int rc = checkPrice(price);
-    if (rc != 0) return rc;
-    ++syncHeld_;
-    if (subMoney(price) != 0) {
-        --syncHeld_;
-        return -3;
-    }
-    addGuideItem(name);
-    --syncHeld_;
-    SyncData();
-    return 0;
+    return chargeAndApply(price, [&] { addGuideItem(name); });
 }
 
 // --- development aids -------------------------------------------------------------------

@@ -3,6 +3,7 @@
 // owned item levels and guide-item stocks. Stored in "zephyx_data.plist" in the writable
 // directory; the whole file is rewritten when data changes (coins, save stars, best score
 // and purchases at once, the rest at the next 5-second check, or on flushIfPending()).
+#include <functional>
 #include <string>
 #include "config/GuideItemType.h"
 
@@ -88,6 +89,9 @@ private:
     void markChanged() { dataChanged_ = true; }
     void replaceDicts(engine::Dictionary* guideItems, engine::Dictionary* normalItems);
     int checkPrice(int price) const;   // the purchase codes before charging
+    // Checks and charges the price, then applies the purchase; both reach the file in one
+    // write, so a crash can never keep the charge and lose what it bought.
+    int chargeAndApply(int price, const std::function<void()>& apply);
     int parseStock(engine::Dictionary* entry) const;
     // Renames an unreadable save aside (".unreadable", numbered when taken) so nothing of
     // it is lost; the new name, or "" when that failed.
