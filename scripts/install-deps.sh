@@ -7,6 +7,7 @@ PACKAGES=(
   cmake make g++ pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
   libpugixml-dev libgtest-dev libbenchmark-dev
+  python3
 )
 # Optional: clang's libFuzzer for scripts/fuzz.sh (CI skips the campaign without it).
 if [ "${1:-}" = "--fuzz" ]; then

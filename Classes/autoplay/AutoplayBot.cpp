@@ -13,7 +13,7 @@
 #include "engine/ui/MenuItem.h"
 #include "hero/Zephyx.h"
 #include "world/GameLayer.h"
-#include "world/GameObj.h"
+#include "objects/GameObj.h"
 #include "world/GameScene.h"
 
 using namespace engine;

@@ -15,8 +15,7 @@
 #include "hero/MaskNodeLoader.h"
 #include "hero/ZephyxNode.h"
 #include "hero/ZephyxNodeLoader.h"
-#include "world/GameLayer.h"
-#include "world/EffectMgr.h"
+#include "objects/EffectMgr.h"
 
 using namespace engine;
 

@@ -8,8 +8,9 @@
 #include "engine/base/Dictionary.h"
 #include "engine/base/RefPtr.h"
 #include "engine/base/String.h"
+#include "hero/ZephyxListener.h"
 #include "hero/ZephyxTypes.h"
-#include "world/GameObj.h"
+#include "objects/GameObj.h"
 
 namespace engine {
 class FiniteTimeAction;
@@ -17,7 +18,6 @@ class Sprite;
 class Touch;
 struct Acceleration;
 }
-class GameLayer;
 class MaskNode;
 class ZephyxNode;
 
@@ -33,6 +33,7 @@ public:
     void handleCollisionWith(GameObject* other, void* data) override;
     engine::Rect getBoundingBox() override;
     engine::Vec2 getRealPos() override;
+    engine::Node* getEsortTarget() override;   // his sprite: coins fly to it
 
     // --- properties --------------------------------------------------------------------
     virtual ZephyxStateType getZephyxStateType() const { return stateType_; }
@@ -45,8 +46,9 @@ public:
     virtual void setZephyxNode(ZephyxNode* node);
     virtual float getZephyxSpeedX() const { return speedX_; }
     virtual void setZephyxSpeedX(float v) { speedX_ = v; }
-    virtual GameLayer* getGameLayer() const { return gameLayer_; }
-    virtual void setGameLayer(GameLayer* layer) { gameLayer_ = layer; }
+    // The run's layer, as the listener of what the hero reports.
+    virtual ZephyxListener* getGameLayer() const { return gameLayer_; }
+    virtual void setGameLayer(ZephyxListener* layer) { gameLayer_ = layer; }
     virtual const std::string& getNextActionName() const { return nextActionName_; }
     virtual void setNextActionName(const std::string& name) { nextActionName_ = name; }
     virtual int getCoins() const { return coins_; }
@@ -168,7 +170,7 @@ private:
     ZephyxAvatarType avatarType_ = kZephyxAvatarDriver;
     engine::RefPtr<ZephyxNode> zephyxNode_;
     float speedX_ = 0;
-    GameLayer* gameLayer_ = nullptr;             // not owned: it owns the hero
+    ZephyxListener* gameLayer_ = nullptr;            // not owned: it owns the hero
     std::string nextActionName_;
     int coins_ = 0, score_ = 0, saves_ = 0;
     engine::RefPtr<engine::Dictionary> buffs_, buffConf_;

@@ -13,7 +13,7 @@
 #include "hero/AddActionArgsEvent.h"
 #include "hero/SetItemLevelEvent.h"
 #include "hero/Zephyx.h"
-#include "world/GameObjectType.h"
+#include "objects/GameObjectType.h"
 
 using namespace engine;
 

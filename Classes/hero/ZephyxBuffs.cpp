@@ -11,7 +11,6 @@
 #include "hero/Zephyx.h"
 #include "hero/ZephyxBuffTypes.h"
 #include "hero/ZephyxNode.h"
-#include "world/GameLayer.h"
 
 using namespace engine;
 

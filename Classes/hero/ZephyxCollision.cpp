@@ -5,7 +5,7 @@
 #include "engine/base/Log.h"
 #include "hero/Zephyx.h"
 #include "hero/ZephyxBuffTypes.h"
-#include "world/items/CoinNode.h"
+#include "objects/CoinKind.h"
 
 using namespace engine;
 
@@ -44,7 +44,7 @@ void Zephyx::throwUpAfterPickUp() {
 
 void Zephyx::collideWithCoin(ItemObject* item) {
     swayBoost_ = true;
-    CoinNode* coin = dynamic_cast<CoinNode*>(item);
+    auto* coin = dynamic_cast<CoinKind*>(item);
     if (!coin) {
         ENGINE_ASSERT(false, "Zephyx::handleCollisionWith,dynamic_cast from gameObject to coin fail! ");
         return;

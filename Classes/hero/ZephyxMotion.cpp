@@ -11,8 +11,7 @@
 #include "engine/scene/Touch.h"
 #include "hero/Zephyx.h"
 #include "hero/ZephyxNode.h"
-#include "shell/LayoutAdaptator.h"
-#include "world/GameLayer.h"
+#include "layout/LayoutAdaptator.h"
 
 using namespace engine;
 
@@ -231,6 +230,8 @@ Vec2 Zephyx::getZephyxWorldPos() const {
 }
 
 Vec2 Zephyx::getRealPos() { return zephyxNode_ ? zephyxNode_->getPosition() : Vec2(); }
+
+Node* Zephyx::getEsortTarget() { return zephyxNode_ ? zephyxNode_->getZephyxSprite() : nullptr; }
 
 Rect Zephyx::getBoundingBox() {
     Sprite* sprite = zephyxNode_ ? zephyxNode_->getZephyxSprite() : nullptr;

@@ -10,8 +10,7 @@
 #include "hud/LabelCoins.h"
 #include "hud/LabelScore.h"
 #include "hud/NoTouchLayer.h"
-#include "shell/BuySavestarScene.h"
-#include "shell/ScreenFlow.h"
+#include "flow/ScreenFlow.h"
 
 using namespace engine;
 
@@ -159,10 +158,6 @@ void ControlLayer::onPausePressed(Ref* sender) {
 void ControlLayer::onSavePressed(Ref* sender) {
     (void)sender;
     log("ControlLayer::onSavePressed!");
-    BuySavestarScene* shop = BuySavestarScene::create();
-    if (!shop) {
-        logError("ControlLayer::onSavePressed BuySavestarScene::create() return NULL!");
-        return;
-    }
-    Director::getInstance()->pushScene(shop);
+    ScreenFlow::push(ScreenFlow::createSavestarShopScene(),
+                     "ControlLayer::onSavePressed BuySavestarScene::create() return NULL!");
 }

@@ -8,7 +8,7 @@
 #include "engine/scene/Layer.h"
 #include "engine/sceneio/MemberAssigner.h"
 #include "engine/sceneio/SelectorResolver.h"
-#include "shell/NodeAdaptatorListener.h"
+#include "layout/NodeAdaptatorListener.h"
 
 class NoTouchLayer;
 class LabelCoins;

@@ -3,7 +3,7 @@
 #include "hud/LabelCoinsLoader.h"
 #include "hud/LabelEndLoader.h"
 #include "hud/LabelScoreLoader.h"
-#include "shell/SceneFileLoader.h"
+#include "layout/SceneFileLoader.h"
 
 ControlLayerLoader* ControlLayerLoader::loader() {
     ControlLayerLoader* loader = new ControlLayerLoader();

@@ -8,8 +8,7 @@
 #include "engine/sceneio/AnimationManager.h"
 #include "engine/ui/LabelProtocol.h"
 #include "hud/ControlLayer.h"
-#include "shell/BuySavestarScene.h"
-#include "world/GameLayer.h"
+#include "flow/ScreenFlow.h"
 
 using namespace engine;
 
@@ -52,12 +51,8 @@ void DeathNode::onSavePressed(Ref* sender) {
     log("onSavePressed!");
     ZephyxDataMgr* data = ZephyxDataMgr::instance();
     if (data->getSavestarNum() <= 0) {
-        BuySavestarScene* shop = BuySavestarScene::create();
-        if (!shop) {
-            logError("DeathNode::onSavePressed BuySavestarScene::create() return NULL!");
-            return;
-        }
-        Director::getInstance()->pushScene(shop);
+        ScreenFlow::push(ScreenFlow::createSavestarShopScene(),
+                         "DeathNode::onSavePressed BuySavestarScene::create() return NULL!");
         return;
     }
     // A star is spent only when there is a run to put the hero back into.

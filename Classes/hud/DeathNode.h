@@ -7,9 +7,9 @@
 
 #include "engine/scene/Node.h"
 #include "engine/sceneio/SelectorResolver.h"
+#include "hud/DeathNodeListener.h"
 
 class ControlLayer;
-class GameLayer;
 
 class DeathNode : public engine::Node, public engine::SelectorResolver {
 public:
@@ -19,8 +19,9 @@ public:
 
     virtual ControlLayer* getControlLayer() const { return controlLayer_; }
     virtual void setControlLayer(ControlLayer* layer) { controlLayer_ = layer; }
-    virtual GameLayer* getGameLayer() const { return gameLayer_; }
-    virtual void setGameLayer(GameLayer* layer) { gameLayer_ = layer; }
+    // The run's layer, as the listener of the player's decision.
+    virtual DeathNodeListener* getGameLayer() const { return gameLayer_; }
+    virtual void setGameLayer(DeathNodeListener* layer) { gameLayer_ = layer; }
 
     engine::MenuHandler onResolveMenuSelector(engine::Ref* target, const std::string& selectorName) override;
 
@@ -40,5 +41,5 @@ private:
     void removeFromHolder();
 
     ControlLayer* controlLayer_ = nullptr;   // not owned
-    GameLayer* gameLayer_ = nullptr;         // not owned
+    DeathNodeListener* gameLayer_ = nullptr;        // not owned
 };

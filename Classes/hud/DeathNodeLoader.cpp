@@ -1,7 +1,7 @@
 #include "hud/DeathNodeLoader.h"
 
 #include "engine/base/Log.h"
-#include "shell/SceneFileLoader.h"
+#include "layout/SceneFileLoader.h"
 
 DeathNodeLoader* DeathNodeLoader::loader() {
     DeathNodeLoader* loader = new DeathNodeLoader();
@@ -9,7 +9,7 @@ DeathNodeLoader* DeathNodeLoader::loader() {
     return loader;
 }
 
-DeathNode* DeathNodeLoader::load(ControlLayer* controlLayer, GameLayer* gameLayer) {
+DeathNode* DeathNodeLoader::load(ControlLayer* controlLayer, DeathNodeListener* gameLayer) {
     DeathNode* prompt = SceneFileLoader::read<DeathNode>("ui-death.ccbi", {{"DeathNode", loader()}});
     if (!prompt) {
         engine::log("DeathNodeLoader::load create DeathNode fail!");

@@ -8,5 +8,5 @@ public:
     static DeathNodeLoader* loader();
     // A prompt wired to the HUD and the run, showing the current save stars; nullptr
     // when the file cannot be read.
-    static DeathNode* load(ControlLayer* controlLayer, GameLayer* gameLayer);
+    static DeathNode* load(ControlLayer* controlLayer, DeathNodeListener* gameLayer);
 };

@@ -9,8 +9,7 @@
 #include "engine/sceneio/AnimationManager.h"
 #include "engine/ui/LabelProtocol.h"
 #include "engine/ui/MenuItem.h"
-#include "shell/HomeScene.h"
-#include "shell/ScreenFlow.h"
+#include "flow/ScreenFlow.h"
 
 using namespace engine;
 
@@ -133,10 +132,6 @@ void GameOverLayer::onOkPressed(Ref* sender) {
 void GameOverLayer::onHomePressed(Ref* sender) {
     (void)sender;
     log("GameOverLayer::onHomePressed!");
-    HomeScene* home = HomeScene::create();
-    if (!home) {
-        log("GameOverLayer::onHomePressed  HomeScene::create() return NULL!");
-        return;
-    }
-    Director::getInstance()->replaceScene(home);
+    ScreenFlow::replace(ScreenFlow::createHomeScene(),
+                        "GameOverLayer::onHomePressed  HomeScene::create() return NULL!");
 }

@@ -9,7 +9,7 @@
 #include "engine/scene/Layer.h"
 #include "engine/sceneio/MemberAssigner.h"
 #include "engine/sceneio/SelectorResolver.h"
-#include "shell/NodeAdaptatorListener.h"
+#include "layout/NodeAdaptatorListener.h"
 
 namespace engine {
 class MenuItem;

@@ -1,6 +1,6 @@
 #include "hud/GameOverLayerLoader.h"
 
-#include "shell/SceneFileLoader.h"
+#include "layout/SceneFileLoader.h"
 
 GameOverLayerLoader* GameOverLayerLoader::loader() {
     GameOverLayerLoader* loader = new GameOverLayerLoader();

@@ -6,12 +6,13 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "shell/HomeScene.h"
-#include "shell/ScreenFlow.h"
+#include "flow/ScreenFlow.h"
+#include "shell/ShellScreens.h"
 #include "shell/ShellScriptCommands.h"
 #include "world/RunScriptCommands.h"
 #include "world/WorldScriptCommands.h"
 #include "store/StoreScriptCommands.h"
-#include "hud/HudScriptCommands.h"
+#include "world/HudScriptCommands.h"
 #include "shell/WelcomeScene.h"
 
 #include "config/SysCfg.h"
@@ -26,6 +27,8 @@ std::string AppShell::resolutionFolderFor(float frameHeightPixels) {
 std::vector<std::string> AppShell::searchPathsFor(const std::string& resolutionFolder) {
     return {resolutionFolder, "ccb", "ccb/effects", "Characters", "music", "fonts", "effects"};
 }
+
+AppShell::AppShell() { ShellScreens::install(); }
 
 // No script engine is set up: nothing in the game relies on one.
 bool AppShell::applicationDidFinishLaunching() {

@@ -8,6 +8,7 @@
 
 class AppShell : public engine::Application {
 public:
+    AppShell();   // installs the shell's screen factory
     bool applicationDidFinishLaunching() override;
     void applicationDidEnterBackground() override;
     void applicationWillEnterForeground() override;

@@ -6,8 +6,8 @@
 #include "engine/platform/Audio.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/LabelProtocol.h"
-#include "shell/BuySavestarScene.h"
-#include "shell/ScreenFlow.h"
+#include "store/BuySavestarScene.h"
+#include "flow/ScreenFlow.h"
 #include "shell/SysSetScene.h"
 
 #include "config/ZephyxDataMgr.h"

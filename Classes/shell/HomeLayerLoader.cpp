@@ -1,6 +1,6 @@
 #include "shell/HomeLayerLoader.h"
 
-#include "shell/SceneFileLoader.h"
+#include "layout/SceneFileLoader.h"
 
 HomeLayerLoader* HomeLayerLoader::loader() {
     HomeLayerLoader* loader = new HomeLayerLoader();

@@ -6,7 +6,7 @@
 #include "engine/scene/Layer.h"
 #include "engine/sceneio/MemberAssigner.h"
 #include "engine/sceneio/SelectorResolver.h"
-#include "shell/NodeAdaptatorListener.h"
+#include "layout/NodeAdaptatorListener.h"
 
 class PauseLayer : public engine::Layer,
                    public engine::SelectorResolver,

@@ -1,6 +1,6 @@
 #include "shell/PauseLayerLoader.h"
 
-#include "shell/SceneFileLoader.h"
+#include "layout/SceneFileLoader.h"
 
 PauseLayerLoader* PauseLayerLoader::loader() {
     PauseLayerLoader* loader = new PauseLayerLoader();

@@ -8,9 +8,9 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/testing/ScriptRunner.h"
-#include "shell/BuyConfirmDlgLoader.h"
-#include "shell/BuyFaildLackCoinDlgLoader.h"
-#include "shell/BuySuccDialogLoader.h"
+#include "store/BuyConfirmDlgLoader.h"
+#include "store/BuyFaildLackCoinDlgLoader.h"
+#include "store/BuySuccDialogLoader.h"
 
 #include "config/SysCfg.h"
 #include "config/SysCfgManager.h"

@@ -1,6 +1,6 @@
 #include "shell/SysSetLayerLoader.h"
 
-#include "shell/SceneFileLoader.h"
+#include "layout/SceneFileLoader.h"
 
 SysSetLayerLoader* SysSetLayerLoader::loader() {
     SysSetLayerLoader* loader = new SysSetLayerLoader();

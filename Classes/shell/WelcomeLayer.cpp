@@ -6,7 +6,7 @@
 #include "engine/scene/TransitionScene.h"
 #include "engine/sceneio/AnimationManager.h"
 #include "shell/HomeScene.h"
-#include "shell/ScreenFlow.h"
+#include "flow/ScreenFlow.h"
 
 using namespace engine;
 

@@ -3,7 +3,7 @@
 // The first start also writes the first-start marker into the engine's key-value store.
 #include "engine/base/RefPtr.h"
 #include "engine/scene/Layer.h"
-#include "shell/NodeAdaptatorListener.h"
+#include "layout/NodeAdaptatorListener.h"
 
 namespace engine {
 class AnimationManager;

@@ -1,6 +1,6 @@
 #include "shell/WelcomeLayerLoader.h"
 
-#include "shell/SceneFileLoader.h"
+#include "layout/SceneFileLoader.h"
 
 WelcomeLayerLoader* WelcomeLayerLoader::loader() {
     WelcomeLayerLoader* loader = new WelcomeLayerLoader();

@@ -9,7 +9,7 @@
 #include "engine/sceneio/MemberAssigner.h"
 #include "engine/sceneio/SelectorResolver.h"
 #include "engine/ui/MenuItem.h"
-#include "shell/NodeAdaptatorListener.h"
+#include "layout/NodeAdaptatorListener.h"
 
 class BuySavestarItemCallBack;
 

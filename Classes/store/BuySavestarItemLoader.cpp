@@ -1,6 +1,6 @@
 #include "store/BuySavestarItemLoader.h"
 
-#include "shell/SceneFileLoader.h"
+#include "layout/SceneFileLoader.h"
 
 BuySavestarItemLoader* BuySavestarItemLoader::loader() {
     auto* loader = new BuySavestarItemLoader();

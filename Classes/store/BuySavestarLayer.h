@@ -14,7 +14,7 @@
 #include "engine/ui/TableView.h"
 #include "engine/ui/TableViewDataSource.h"
 #include "engine/ui/TableViewDelegate.h"
-#include "shell/NodeAdaptatorListener.h"
+#include "layout/NodeAdaptatorListener.h"
 #include "store/BuySavestarItemCallBack.h"
 #include "store/BuySavestarItemData.h"
 

@@ -1,6 +1,6 @@
 #include "store/BuySavestarLayerLoader.h"
 
-#include "shell/SceneFileLoader.h"
+#include "layout/SceneFileLoader.h"
 
 BuySavestarLayerLoader* BuySavestarLayerLoader::loader() {
     auto* loader = new BuySavestarLayerLoader();

@@ -2,8 +2,8 @@
 
 #include "config/ZephyxDataMgr.h"
 #include "engine/base/Log.h"
-#include "shell/LayoutAdaptator.h"
-#include "shell/ScreenFlow.h"
+#include "layout/LayoutAdaptator.h"
+#include "flow/ScreenFlow.h"
 #include "store/GuideItemStoreMidLayer.h"
 #include "store/NormalItemStoreLayerLoader.h"
 #include "store/StoreMembers.h"

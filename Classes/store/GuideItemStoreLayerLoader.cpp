@@ -1,6 +1,6 @@
 #include "store/GuideItemStoreLayerLoader.h"
 
-#include "shell/SceneFileLoader.h"
+#include "layout/SceneFileLoader.h"
 #include "store/GuideItemStoreMidLayerLoader.h"
 
 GuideItemStoreLayerLoader* GuideItemStoreLayerLoader::loader() {

@@ -1,6 +1,6 @@
 #include "store/NormalItemStoreLayerLoader.h"
 
-#include "shell/SceneFileLoader.h"
+#include "layout/SceneFileLoader.h"
 #include "store/NormalItemStoreMidLayerLoader.h"
 
 NormalItemStoreLayerLoader* NormalItemStoreLayerLoader::loader() {

@@ -9,7 +9,7 @@
 #include "engine/scene/Scale9Sprite.h"
 #include "engine/sceneio/MemberAssigner.h"
 #include "engine/sceneio/SelectorResolver.h"
-#include "shell/NodeAdaptatorListener.h"
+#include "layout/NodeAdaptatorListener.h"
 
 class NormalItemStoreMidLayer : public engine::Layer,
                                 public engine::SelectorResolver,

@@ -7,7 +7,7 @@
 #include "config/ZephyxDataMgr.h"
 #include "engine/scene/Director.h"
 #include "engine/testing/ScriptRunner.h"
-#include "shell/BuySavestarScene.h"
+#include "store/BuySavestarScene.h"
 
 using namespace engine;
 

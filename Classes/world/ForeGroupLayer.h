@@ -4,7 +4,7 @@
 // after pass; each segment draws the pick-up sparkles of its own items.
 #include "engine/base/RefPtr.h"
 #include "engine/scene/Layer.h"
-#include "shell/NodeAdaptatorListener.h"
+#include "layout/NodeAdaptatorListener.h"
 
 namespace engine {
 class Animation;

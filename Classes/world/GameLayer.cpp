@@ -13,13 +13,12 @@
 #include "engine/platform/Audio.h"
 #include "engine/scene/Director.h"
 #include "hero/Zephyx.h"
-#include "shell/PauseScene.h"
+#include "flow/ScreenFlow.h"
 #include "hud/ControlLayer.h"
 #include "hud/ControlLayerLoader.h"
 #include "hud/DeathNode.h"
 #include "hud/DeathNodeLoader.h"
-#include "shell/GameOverScene.h"
-#include "shell/HomeScene.h"
+#include "hud/GameOverScene.h"
 #include "world/ForeGroupLayer.h"
 
 using namespace engine;
@@ -135,13 +134,7 @@ void GameLayer::didAccelerate(const Acceleration& a) {
 
 void GameLayer::keyBackClicked() {
     log("GameLayer::keyBackClicked!");
-    PauseScene* pause = PauseScene::create();
-    if (!pause) {
-        ENGINE_ASSERT(false, "pauseScene is NULL");
-        return;
-    }
-    pause->setTag(2);
-    Director::getInstance()->pushScene(pause);
+    ScreenFlow::pushPauseScene();
 }
 
 // --- HUD relays ------------------------------------------------------------------------
@@ -207,17 +200,12 @@ void GameLayer::gameOver() {
     const int coins = zephyx_ ? zephyx_->getCoins() : 0;
     const int score = zephyx_ ? zephyx_->getScore() : 0;
     ZephyxDataMgr::instance()->addMoney(coins);
-    if (GameOverScene* result = GameOverScene::create(score, coins)) {
-        Director::getInstance()->replaceScene(result);
+    if (ScreenFlow::replace(GameOverScene::create(score, coins),
+                            "GameLayer::gameOver: GameOverScene::create() return NULL, going home")) {
         return;
     }
     // Without the result screen the player must not be left in a finished run.
-    logError("GameLayer::gameOver: GameOverScene::create() return NULL, going home");
-    if (HomeScene* home = HomeScene::create()) {
-        Director::getInstance()->replaceScene(home);
-        return;
-    }
-    logError("GameLayer::gameOver: HomeScene::create() return NULL!");
+    ScreenFlow::replace(ScreenFlow::createHomeScene(), "GameLayer::gameOver: HomeScene::create() return NULL!");
 }
 
 // --- the world -------------------------------------------------------------------------

@@ -6,6 +6,8 @@
 #include "engine/base/Array.h"
 #include "engine/base/RefPtr.h"
 #include "engine/scene/Layer.h"
+#include "hero/ZephyxListener.h"
+#include "hud/DeathNodeListener.h"
 
 namespace engine {
 class Sprite;
@@ -19,7 +21,7 @@ class ForeGroupLayer;
 // Fills a decoration layer with the sprites chosen for background picture index (0..29).
 void fillDecorations(engine::Layer* layer, int index);
 
-class GameLayer : public engine::Layer {
+class GameLayer : public engine::Layer, public ZephyxListener, public DeathNodeListener {
 public:
     static GameLayer* create();
     ~GameLayer() override;
@@ -46,19 +48,19 @@ public:
     ControlLayer* getControlLayer() const { return controlLayer_; }
 
     // --- HUD relays --------------------------------------------------------------------
-    void onCoinsUpdate(int coins);
-    void onScoreUpdate(int score);
+    void onCoinsUpdate(int coins) override;
+    void onScoreUpdate(int score) override;
     void onSavesUpdate(int saves);
-    void onUpdateBuffIcon(int tag, bool visible);
+    void onUpdateBuffIcon(int tag, bool visible) override;
 
     // --- death, revive and the end of the run -----------------------------------------
-    void waitSave(engine::Ref* sender);
-    void onSave(engine::Ref* sender);
-    void onSaveTimeout(engine::Ref* sender);
-    void gameOver();
+    void waitSave(engine::Ref* sender) override;
+    void onSave(engine::Ref* sender) override;
+    void onSaveTimeout(engine::Ref* sender) override;
+    void gameOver() override;
     // True once the hero's game-over sequence has begun or the coins are banked: no more
     // revives, timeouts or banking.
-    bool isRunEnding() const;
+    bool isRunEnding() const override;
 
     // --- the world: scenery, segments, collisions, music, level finish ----------------
     void backgroupLoad();

@@ -9,8 +9,8 @@
 #include "engine/scene/RenderTexture.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
-#include "shell/LayoutAdaptator.h"
-#include "shell/LevelFinishScene.h"
+#include "layout/LayoutAdaptator.h"
+#include "world/LevelFinishScene.h"
 #include "world/GameLayer.h"
 #include "world/LevelFinishLayer.h"
 

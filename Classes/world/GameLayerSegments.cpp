@@ -6,7 +6,7 @@
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
 #include "hero/Zephyx.h"
-#include "shell/LayoutAdaptator.h"
+#include "layout/LayoutAdaptator.h"
 #include "world/ForeGroupLayer.h"
 #include "world/ForeGroupLayerLoader.h"
 #include "world/GameLayer.h"

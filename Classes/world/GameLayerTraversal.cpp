@@ -9,7 +9,7 @@
 #include "hero/Zephyx.h"
 #include "world/ForeGroupLayer.h"
 #include "world/GameLayer.h"
-#include "world/GameObj.h"
+#include "objects/GameObj.h"
 
 using namespace engine;
 

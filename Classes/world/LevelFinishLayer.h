@@ -7,7 +7,7 @@
 #include "engine/scene/Layer.h"
 #include "engine/sceneio/MemberAssigner.h"
 #include "engine/sceneio/SelectorResolver.h"
-#include "shell/NodeAdaptatorListener.h"
+#include "layout/NodeAdaptatorListener.h"
 
 class LevelFinishLayer : public engine::Layer,
                          public engine::SelectorResolver,

@@ -1,6 +1,6 @@
 #include "world/LevelFinishLayerLoader.h"
 
-#include "shell/SceneFileLoader.h"
+#include "layout/SceneFileLoader.h"
 
 LevelFinishLayerLoader* LevelFinishLayerLoader::loader() {
     LevelFinishLayerLoader* loader = new LevelFinishLayerLoader();

@@ -9,7 +9,7 @@
 #include "engine/scene/Director.h"
 #include "engine/testing/ScriptRunner.h"
 #include "hero/Zephyx.h"
-#include "shell/LevelFinishScene.h"
+#include "world/LevelFinishScene.h"
 #include "world/GameLayer.h"
 #include "world/GameScene.h"
 #include "world/LevelFinishLayer.h"

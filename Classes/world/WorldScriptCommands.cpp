@@ -16,7 +16,7 @@
 #include "hero/Zephyx.h"
 #include "world/ForeGroupLayer.h"
 #include "world/GameLayer.h"
-#include "world/GameObj.h"
+#include "objects/GameObj.h"
 #include "world/GameScene.h"
 
 using namespace engine;

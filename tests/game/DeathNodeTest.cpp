@@ -8,8 +8,8 @@
 #include "hud/LabelCoins.h"
 #include "hud/GameOverLayer.h"
 #include "hud/NoTouchLayer.h"
-#include "shell/BuySavestarScene.h"
-#include "shell/GameOverScene.h"
+#include "store/BuySavestarScene.h"
+#include "hud/GameOverScene.h"
 #include "shell/HomeScene.h"
 
 using namespace engine;

@@ -14,12 +14,12 @@
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItem.h"
 #include "shell/AppShell.h"
-#include "shell/BuyConfirmDlg.h"
-#include "shell/BuyConfirmDlgLoader.h"
-#include "shell/BuyFaildLackCoinDlg.h"
-#include "shell/BuyFaildLackCoinDlgLoader.h"
-#include "shell/BuySuccDialog.h"
-#include "shell/BuySuccDialogLoader.h"
+#include "store/BuyConfirmDlg.h"
+#include "store/BuyConfirmDlgLoader.h"
+#include "store/BuyFaildLackCoinDlg.h"
+#include "store/BuyFaildLackCoinDlgLoader.h"
+#include "store/BuySuccDialog.h"
+#include "store/BuySuccDialogLoader.h"
 
 using namespace engine;
 

@@ -6,8 +6,8 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Director.h"
-#include "world/CoinFollowAction.h"
-#include "world/GameObj.h"
+#include "objects/CoinFollowAction.h"
+#include "objects/GameObj.h"
 
 using namespace engine;
 

@@ -5,7 +5,7 @@
 #include "engine/ui/LabelProtocol.h"
 #include "engine/ui/MenuItem.h"
 #include "hud/GameOverLayer.h"
-#include "shell/GameOverScene.h"
+#include "hud/GameOverScene.h"
 #include "shell/HomeScene.h"
 #include "support/TempDir.h"
 

@@ -19,7 +19,7 @@
 #include "engine/ui/ParticleSystem.h"
 #include "hero/Zephyx.h"
 #include "shell/AppShell.h"
-#include "world/EffectMgr.h"
+#include "objects/EffectMgr.h"
 #include "world/items/CoinNode.h"
 #include "world/items/ItemLoaders.h"
 #include "world/items/ObstacleKeyboard.h"

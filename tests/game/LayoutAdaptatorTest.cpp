@@ -5,7 +5,7 @@
 #include "engine/base/RefPtr.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
-#include "shell/LayoutAdaptator.h"
+#include "layout/LayoutAdaptator.h"
 
 using engine::Director;
 using engine::Node;

@@ -12,7 +12,7 @@
 #include "engine/platform/Image.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/ColorLayer.h"
-#include "shell/LevelFinishScene.h"
+#include "world/LevelFinishScene.h"
 #include "world/LevelFinishLayer.h"
 
 using namespace worldtest;

@@ -9,7 +9,7 @@
 #include "engine/scene/Sprite.h"
 #include "world/ForeGroupLayer.h"
 #include "world/GameLayer.h"
-#include "world/GameObj.h"
+#include "objects/GameObj.h"
 #include "world/GameScene.h"
 
 namespace worldtest {

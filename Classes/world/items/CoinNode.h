@@ -5,9 +5,13 @@
 #include <string>
 #include "engine/sceneio/CustomPropertyAssigner.h"
 #include "engine/sceneio/MemberAssigner.h"
-#include "world/GameObj.h"
+#include "objects/CoinKind.h"
+#include "objects/GameObj.h"
 
-class CoinNode : public ItemObject, public engine::MemberAssigner, public engine::CustomPropertyAssigner {
+class CoinNode : public ItemObject,
+                 public CoinKind,
+                 public engine::MemberAssigner,
+                 public engine::CustomPropertyAssigner {
 public:
     static CoinNode* create();
     bool init() override;
@@ -16,7 +20,7 @@ public:
     void playPickUpSound() override;
     bool isCanBeEsort() override;
 
-    virtual int getCoinType() const { return coinType_; }
+    int getCoinType() const override { return coinType_; }
     virtual void setCoinType(int type) { coinType_ = type; }
     bool isRedEnvelope() const { return coinType_ == kRedEnvelope; }
 

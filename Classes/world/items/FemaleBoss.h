@@ -1,7 +1,7 @@
 #pragma once
 // The female boss: knocks a rising hero down, throws a falling one up.
 #include <string>
-#include "world/GameObj.h"
+#include "objects/GameObj.h"
 
 class FemaleBoss : public ItemObject {
 public:

@@ -1,7 +1,7 @@
 #pragma once
 // The gold energy-drink can: lifts the hero under a balloon.
 #include <string>
-#include "world/GameObj.h"
+#include "objects/GameObj.h"
 
 class GoldVoltra : public ItemObject {
 public:

@@ -1,7 +1,7 @@
 #pragma once
 // The hearts coin: spent and sparkles; the hero has no use for it.
 #include <string>
-#include "world/GameObj.h"
+#include "objects/GameObj.h"
 
 class HeartsCoin : public ItemObject {
 public:

@@ -4,7 +4,7 @@
 #include "engine/base/Log.h"
 #include "engine/platform/Audio.h"
 #include "world/ForeGroupLayer.h"
-#include "world/GameObj.h"
+#include "objects/GameObj.h"
 
 using namespace engine;
 

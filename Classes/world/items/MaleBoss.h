@@ -1,7 +1,7 @@
 #pragma once
 // The male boss: knocks a rising hero down, throws a falling one up.
 #include <string>
-#include "world/GameObj.h"
+#include "objects/GameObj.h"
 
 class MaleBoss : public ItemObject {
 public:

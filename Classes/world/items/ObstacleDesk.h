@@ -1,7 +1,7 @@
 #pragma once
 // The desk: the hero bounces off it when he lands on it. It is never spent; it knocks
 // (its sound) in every frame of contact.
-#include "world/GameObj.h"
+#include "objects/GameObj.h"
 
 class ObstacleDesk : public ItemObject {
 public:

@@ -2,7 +2,7 @@
 // Documents: picked up like an item, they stick to the hero's jumps for a while.
 #include "engine/base/RefPtr.h"
 #include "engine/sceneio/AnimationManager.h"
-#include "world/GameObj.h"
+#include "objects/GameObj.h"
 
 class ObstacleDocuments : public ItemObject {
 public:

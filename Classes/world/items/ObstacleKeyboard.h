@@ -3,7 +3,7 @@
 #include "engine/base/RefPtr.h"
 #include "engine/sceneio/AnimationManager.h"
 #include "engine/sceneio/NodeLoaderListener.h"
-#include "world/GameObj.h"
+#include "objects/GameObj.h"
 
 class ObstacleKeyboard : public ItemObject, public engine::NodeLoaderListener {
 public:

@@ -3,7 +3,7 @@
 // the timeline ends, so it can throw him again in the same pass.
 #include "engine/base/RefPtr.h"
 #include "engine/sceneio/AnimationManager.h"
-#include "world/GameObj.h"
+#include "objects/GameObj.h"
 
 class ObstacleSpringbed : public ItemObject {
 public:

@@ -2,7 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/sceneio/AnimationManager.h"
-#include "world/GameObj.h"
+#include "objects/GameObj.h"
 
 using namespace engine;
 

@@ -1,7 +1,7 @@
 #pragma once
 // The red bomb: coins are worth less for a while.
 #include <string>
-#include "world/GameObj.h"
+#include "objects/GameObj.h"
 #include "engine/sceneio/CustomPropertyAssigner.h"
 #include "engine/sceneio/MemberAssigner.h"
 

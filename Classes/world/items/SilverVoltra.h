@@ -1,7 +1,7 @@
 #pragma once
 // The silver energy-drink can: an invincible boost.
 #include <string>
-#include "world/GameObj.h"
+#include "objects/GameObj.h"
 
 class SilverVoltra : public ItemObject {
 public:

@@ -1,7 +1,7 @@
 #pragma once
 // The umbrella: a slow fall for a while (or it clears the documents).
 #include <string>
-#include "world/GameObj.h"
+#include "objects/GameObj.h"
 
 class Umbrella : public ItemObject {
 public:

@@ -1,7 +1,7 @@
 #pragma once
 // The brand logo: an invincible boost in any state.
 #include <string>
-#include "world/GameObj.h"
+#include "objects/GameObj.h"
 #include "engine/sceneio/CustomPropertyAssigner.h"
 #include "engine/sceneio/MemberAssigner.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // YueLao: coins are drawn to the hero for a while.
 #include <string>
-#include "world/GameObj.h"
+#include "objects/GameObj.h"
 #include "engine/sceneio/CustomPropertyAssigner.h"
 #include "engine/sceneio/MemberAssigner.h"
 

@@ -1,9 +1,0 @@
-#include "shell/BuyConfirmDlgLoader.h"
-
-#include "shell/SceneFileLoader.h"
-
-BuyConfirmDlgLoader* BuyConfirmDlgLoader::loader() { return autoreleased(new BuyConfirmDlgLoader()); }
-
-BuyConfirmDlg* BuyConfirmDlgLoader::load() {
-    return SceneFileLoader::readDialog<BuyConfirmDlg>("ccb/ui-buy-confirm.ccbi", "BuyConfirmDlg", loader());
-}

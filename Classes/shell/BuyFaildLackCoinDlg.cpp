@@ -1,3 +1,0 @@
-#include "shell/BuyFaildLackCoinDlg.h"
-
-BuyFaildLackCoinDlg* BuyFaildLackCoinDlg::create() { return createDialog<BuyFaildLackCoinDlg>(); }

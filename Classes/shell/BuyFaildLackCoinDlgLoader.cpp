@@ -1,9 +1,0 @@
-#include "shell/BuyFaildLackCoinDlgLoader.h"
-
-#include "shell/SceneFileLoader.h"
-
-BuyFaildLackCoinDlgLoader* BuyFaildLackCoinDlgLoader::loader() { return autoreleased(new BuyFaildLackCoinDlgLoader()); }
-
-BuyFaildLackCoinDlg* BuyFaildLackCoinDlgLoader::load() {
-    return SceneFileLoader::readDialog<BuyFaildLackCoinDlg>("ccb/ui-buy-lack-coin.ccbi", "BuyFaildLackCoinDlg", loader());
-}

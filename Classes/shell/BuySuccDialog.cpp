@@ -1,3 +1,0 @@
-#include "shell/BuySuccDialog.h"
-
-BuySuccDialog* BuySuccDialog::create() { return createDialog<BuySuccDialog>(); }

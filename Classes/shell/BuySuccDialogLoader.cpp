@@ -1,9 +1,0 @@
-#include "shell/BuySuccDialogLoader.h"
-
-#include "shell/SceneFileLoader.h"
-
-BuySuccDialogLoader* BuySuccDialogLoader::loader() { return autoreleased(new BuySuccDialogLoader()); }
-
-BuySuccDialog* BuySuccDialogLoader::load() {
-    return SceneFileLoader::readDialog<BuySuccDialog>("ccb/ui-buy_succ.ccbi", "BuySuccDialog", loader());
-}

@@ -1,8 +1,0 @@
-#include "shell/NodeAdaptatorListener.h"
-
-#include "shell/LayoutAdaptator.h"
-
-void NodeAdaptatorListener::onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) {
-    (void)loader;
-    LayoutAdaptator::call_adapt(node);
-}

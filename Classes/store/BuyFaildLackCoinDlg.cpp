@@ -1,0 +1,3 @@
+#include "store/BuyFaildLackCoinDlg.h"
+
+BuyFaildLackCoinDlg* BuyFaildLackCoinDlg::create() { return createDialog<BuyFaildLackCoinDlg>(); }

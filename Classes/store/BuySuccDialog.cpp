@@ -1,0 +1,3 @@
+#include "store/BuySuccDialog.h"
+
+BuySuccDialog* BuySuccDialog::create() { return createDialog<BuySuccDialog>(); }
