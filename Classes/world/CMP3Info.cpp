@@ -1,5 +1,6 @@
 #include "world/CMP3Info.h"
 
+#include <algorithm>
 #include <fstream>
 
 #include "engine/base/Log.h"
@@ -19,6 +20,7 @@ const int kBitRates[2][3][15] = {
 const int kSampleRates[4][3] = {{0, 0, 0}, {11025, 12000, 8000}, {22050, 24000, 16000}, {44100, 48000, 32000}};
 
 constexpr uint32_t kSyncMask = 0xFFE00000u;
+constexpr uint32_t kStreamMask = 0xFFFF0C0Fu;
 
 uint32_t bigEndian32(const unsigned char* b) {
     return (static_cast<uint32_t>(b[0]) << 24) | (static_cast<uint32_t>(b[1]) << 16) |
@@ -56,7 +58,8 @@ CMP3Info::FrameHeader CMP3Info::DecodeHeader(uint32_t header) {
     const int layerBits = (header >> 17) & 3;     // 0 reserved, 1 layer III, 2 layer II, 3 layer I
     const int bitRateIndex = (header >> 12) & 15;
     const int sampleIndex = (header >> 10) & 3;
-    if (versionBits == 1 || layerBits == 0 || bitRateIndex == 15 || sampleIndex == 3) return f;
+    const int emphasis = header & 3;
+    if (versionBits == 1 || layerBits == 0 || bitRateIndex == 15 || sampleIndex == 3 || emphasis == 2) return f;
 
     f.version = versionBits == 0 ? 1 : versionBits;
     f.layer = 4 - layerBits;
@@ -70,6 +73,11 @@ CMP3Info::FrameHeader CMP3Info::DecodeHeader(uint32_t header) {
         const int factor = (f.layer == 3 && f.version != 3) ? 72000 : 144000;
         f.frameSize = factor * f.bitRate / f.sampleRate + f.padding;
     }
+    f.samples = f.layer == 1 ? 384 : (f.layer == 3 && f.version != 3) ? 576 : 1152;
+    // Sync, version, layer, protection, sampling rate, copyright, original and emphasis
+    // stay the same from frame to frame; so does being free format. (Some encoders
+    // switch the channel mode between frames.)
+    f.streamBits = (header & kStreamMask) | (bitRateIndex == 0 ? 1u << 12 : 0u);
     f.valid = true;
     return f;
 }
@@ -116,40 +124,178 @@ void CMP3Info::SkipId3Tag(std::istream& stream) {
     }
 }
 
+namespace {
+// Random access to the stream's frames between the first byte after the tags and the
+// end of the audio.
+class FrameWalker {
+public:
+    FrameWalker(std::istream& stream, std::streamoff end) : stream_(stream), end_(end) {}
+
+    std::streamoff end() const { return end_; }
+
+    // The decoded header at pos; invalid past the end or where no header is.
+    CMP3Info::FrameHeader headerAt(std::streamoff pos) {
+        if (pos < 0 || pos + 4 > end_) return {};
+        unsigned char b[4];
+        stream_.clear();
+        stream_.seekg(pos);
+        if (!stream_.read(reinterpret_cast<char*>(b), 4)) return {};
+        return CMP3Info::DecodeHeader(bigEndian32(b));
+    }
+
+    // The first position in [from, limit) holding a valid header, or -1.
+    std::streamoff findHeader(std::streamoff from, std::streamoff limit, uint32_t streamBits = 0) {
+        limit = std::min(limit, end_ - 3);
+        while (from < limit) {
+            const std::streamoff n = std::min<std::streamoff>(limit - from, 8192);
+            std::string block(static_cast<size_t>(n + 3), '\0');
+            stream_.clear();
+            stream_.seekg(from);
+            stream_.read(&block[0], static_cast<std::streamsize>(block.size()));
+            const std::streamoff got = stream_.gcount();
+            for (std::streamoff i = 0; i + 4 <= got && i < n; ++i) {
+                const auto* b = reinterpret_cast<const unsigned char*>(block.data() + i);
+                if (b[0] != 0xFF) continue;
+                const CMP3Info::FrameHeader f = CMP3Info::DecodeHeader(bigEndian32(b));
+                if (f.valid && (streamBits == 0 || f.streamBits == streamBits)) return from + i;
+            }
+            if (got < n + 3) return -1;
+            from += n;
+        }
+        return -1;
+    }
+
+    // Bytes of the frame at pos: from its header, or for free format from the stream's
+    // frame size found by freeFormatSize().
+    static long frameBytes(const CMP3Info::FrameHeader& f, long freeSize) {
+        if (f.bitRate != 0) return f.frameSize;
+        if (freeSize <= 0) return 0;
+        return freeSize + (f.layer == 1 ? 4 * f.padding : f.padding);
+    }
+
+    // A free-format frame's size without padding: the distance to the next sync word of
+    // the same stream, taken only when the frame after that one chains as well. 0: none.
+    long freeFormatSize(std::streamoff at, const CMP3Info::FrameHeader& f) {
+        const long pad = f.layer == 1 ? 4 * f.padding : f.padding;
+        std::streamoff from = at + 5;
+        const std::streamoff limit = at + CMP3Info::kSearchBudget;
+        for (;;) {
+            const std::streamoff q = findHeader(from, limit, f.streamBits);
+            if (q < 0) return 0;
+            const CMP3Info::FrameHeader g = headerAt(q);
+            const long size = static_cast<long>(q - at) - pad;
+            if (g.bitRate == 0 && plausibleFreeSize(f, size)) {
+                const std::streamoff next = q + frameBytes(g, size);
+                if (next == end_ || headerAt(next).streamBits == f.streamBits) return size;
+            }
+            from = q + 1;
+        }
+    }
+
+    // Free-format rates beyond what decoders play, or below the lowest table rate, are
+    // a false sync inside the frame rather than the frame's end.
+    static bool plausibleFreeSize(const CMP3Info::FrameHeader& f, long size) {
+        const double kbps = size * 8.0 * f.sampleRate / f.samples / 1000.0;
+        return size > 4 && kbps >= 8 && kbps <= 640;
+    }
+
+    // How many frames from pos chain (each ending where the next begins or at the end),
+    // looking at most at want of them; atEnd tells whether the chain reached the end (a
+    // last frame cut short by the end of the file reaches it too, without counting).
+    int chainLength(std::streamoff pos, long freeSize, int want, bool& atEnd) {
+        atEnd = false;
+        CMP3Info::FrameHeader f = headerAt(pos);
+        for (int n = 0; n < want; ++n) {
+            const long size = frameBytes(f, freeSize);
+            if (!f.valid || size <= 4) return n;
+            const std::streamoff next = pos + size;
+            if (next >= end_) {
+                atEnd = true;
+                return next == end_ ? n + 1 : n;
+            }
+            const CMP3Info::FrameHeader g = headerAt(next);
+            if (!g.valid || g.streamBits != f.streamBits) return n;
+            pos = next;
+            f = g;
+        }
+        return want;
+    }
+
+private:
+    std::istream& stream_;
+    std::streamoff end_;
+};
+
+// Where the audio ends: before a trailing ID3v1 tag ("TAG" 128 bytes from the end).
+std::streamoff audioEnd(std::istream& stream, std::streamoff start, std::streamoff end) {
+    if (end - start < 128) return end;
+    char tag[3];
+    stream.clear();
+    stream.seekg(end - 128);
+    if (stream.read(tag, 3) && tag[0] == 'T' && tag[1] == 'A' && tag[2] == 'G') return end - 128;
+    return end;
+}
+}  // namespace
+
 void CMP3Info::Measure(std::istream& stream) {
     const std::string name = fileName_;
     Clear();
     fileName_ = name;
-    // The stream's end, to tell a cut-short last frame; unknown for unseekable streams.
-    std::streamoff end = -1;
-    const std::streampos start = stream.tellg();
-    if (start >= 0) {
-        stream.seekg(0, std::ios::end);
-        end = stream.tellg();
-        stream.seekg(start);
-    }
-    if (!stream) {
+    const std::streampos begin = stream.tellg();
+    if (begin < 0) return;   // frames are followed by seeking: an unseekable stream has none
+    stream.seekg(0, std::ios::end);
+    const std::streamoff fileEnd = stream.tellg();
+    stream.seekg(begin);
+    if (!stream || fileEnd < 0) {
         stream.clear();
-        end = -1;
+        return;
     }
 
     SkipId3Tag(stream);
+    if (!stream) return;
+    const std::streamoff start = stream.tellg();
+    FrameWalker walker(stream, audioEnd(stream, start, fileEnd));
+
     double length = 0;
-    long skip = 0;
-    uint32_t header = 0;
-    while (GetNextFrameHeader(stream, header, skip)) {
-        const FrameHeader f = DecodeHeader(header);
-        const std::streamoff at = static_cast<std::streamoff>(stream.tellg()) - 4;
-        // A last frame cut short would not play in full: it adds nothing.
-        if (f.frameSize > 4 && end >= 0 && at + f.frameSize > end) break;
+    long freeSize = 0;
+    std::streamoff pos = start;
+    std::streamoff searchFrom = start;   // where the last trusted frame ended
+    bool locked = false;
+    while (pos < walker.end()) {
+        if (!locked) {
+            pos = walker.findHeader(pos, searchFrom + kSearchBudget);
+            if (pos < 0) break;
+            const FrameHeader f = walker.headerAt(pos);
+            freeSize = f.bitRate == 0 ? walker.freeFormatSize(pos, f) : 0;
+            bool atEnd = false;
+            const int chained = walker.chainLength(pos, freeSize, kLockFrames, atEnd);
+            locked = chained >= kLockFrames || (atEnd && chained >= kShortLockFrames);
+            if (!locked) {
+                ++pos;
+                continue;
+            }
+        }
+        // Locked: the frame at pos begins where the previous one ended; it counts when
+        // its own end is the next frame's start or the end of the audio.
+        const FrameHeader f = walker.headerAt(pos);
+        const std::streamoff next = pos + FrameWalker::frameBytes(f, freeSize);
+        if (next != walker.end() && walker.headerAt(next).streamBits != f.streamBits) {
+            // A frame cut short, or something else between frames: look for the next chain.
+            locked = false;
+            searchFrom = pos;
+            ++pos;
+            continue;
+        }
         if (frameCount_ == 0) {
             version_ = f.version;
             layer_ = f.layer;
         }
         sampleRate_ = f.sampleRate;
         ++frameCount_;
-        if (f.bitRate != 0) length += f.frameSize * 8.0 / (f.bitRate * 1000.0);
-        skip = f.frameSize - 4;   // the header's own 4 bytes are read
+        length += f.bitRate != 0 ? f.frameSize * 8.0 / (f.bitRate * 1000.0)
+                                 : static_cast<double>(f.samples) / f.sampleRate;
+        pos = next;
+        searchFrom = pos;
     }
     length_ = static_cast<float>(length);
 }
@@ -163,6 +309,7 @@ bool CMP3Info::Open(const std::string& path) {
     }
     Measure(stream);
     fileName_ = path;
-    engine::log("CMP3Info: %s has %d frames, %.3f s", path.c_str(), frameCount_, length_);
+    if (IsMp3()) engine::log("CMP3Info: %s has %d frames, %.3f s", path.c_str(), frameCount_, length_);
+    else engine::logError("CMP3Info: %s is not MP3 (no chain of frames found): its length is unknown", path.c_str());
     return true;
 }

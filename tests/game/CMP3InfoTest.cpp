@@ -1,7 +1,11 @@
 // The MP3 measurer on generated files: every version, layer and sampling rate, padding,
-// free and bad bit rates, reserved fields, ID3 tags, cut-short and frameless files.
+// free and bad bit rates, reserved fields, ID3 tags, cut-short and frameless files; and on
+// real encoder output (tests/fixtures/mp3, made by lame and sox) against files that are
+// not MP3 at all but hold bytes that pass for frame headers.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -106,8 +110,9 @@ std::vector<Case> cases() {
                  10 * 576 / 12000.0});
     c.push_back({"mpeg2.5 L3 32k 8000", frames(10, 0, 1, 4, 2, 0, 288), 10, secs(10, 288, 32), 1, 3, 8000,
                  10 * 576 / 8000.0});
-    // Free format: frames, but no time.
-    c.push_back({"free format", frames(6, 3, 1, 0, 0, 0, 300), 6, 0, 3, 3, 44100, 0});
+    // Free format: the frame size comes from the next sync word, the time from the samples.
+    c.push_back({"free format", frames(6, 3, 1, 0, 0, 0, 300), 6, 6 * 1152 / 44100.0, 3, 3, 44100,
+                 6 * 1152 / 44100.0});
     // Reserved or bad fields before the first frame are passed over.
     const Bytes good = frames(8, 3, 1, 9, 0, 0, 417);
     c.push_back({"bad bit rate first", header(3, 1, 15, 0, 0) + Bytes(40, '\0') + good, 8, secs(8, 417, 128), 3, 3,
@@ -207,6 +212,100 @@ TEST_F(CMP3InfoTest, HeadersAreReadInFileByteOrder) {
     EXPECT_EQ(f.frameSize, 417);
     EXPECT_FALSE(info.GetNextFrameHeader(stream, h, 0));
     EXPECT_EQ(h, 0u);
+}
+
+Bytes readFixture(const std::string& name) {
+    std::ifstream in(std::string(ZEPHYX_TEST_FIXTURES) + "/mp3/" + name, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+std::vector<std::string>& errorLines() {
+    static std::vector<std::string> lines;
+    return lines;
+}
+void keepErrors(engine::LogLevel level, const char* line) {
+    if (level == engine::LogLevel::Error) errorLines().push_back(line);
+}
+
+TEST_F(CMP3InfoTest, RealEncoderOutputMeasuresItsPlayingTime) {
+    struct Real {
+        const char* file;
+        double seconds;   // the encoded sound's length
+        int version, layer, sampleRate;
+        // Frames add the encoder's tag frame, delay and padding: up to four frames' time.
+        double slack() const { return 4.0 * (version == 3 ? 1152 : 576) / sampleRate; }
+    };
+    const Real cases[] = {
+        {"tone_cbr64_44k.mp3", 1.0, 3, 3, 44100},
+        {"tone_cbr32.mp3", 1.0, 2, 3, 22050},
+        {"tone_vbr.mp3", 1.0, 2, 3, 22050},
+        {"tone_mpeg2_16k.mp3", 1.0, 2, 3, 16000},
+        {"tone_mpeg25_8k.mp3", 1.0, 1, 3, 8000},
+        {"tone_id3v1.mp3", 1.0, 2, 3, 22050},
+        {"tone_free400.mp3", 0.5, 3, 3, 44100},   // lame --freeformat -b 400
+    };
+    for (const Real& c : cases) {
+        SCOPED_TRACE(c.file);
+        const Bytes file = readFixture(c.file);
+        ASSERT_GT(file.size(), 1000u);
+        std::istringstream stream(file);
+        CMP3Info info;
+        info.Measure(stream);
+        EXPECT_TRUE(info.IsMp3());
+        EXPECT_NEAR(info.GetLength(), c.seconds + c.slack() / 2, c.slack() / 2);
+        EXPECT_EQ(info.GetVersion(), c.version);
+        EXPECT_EQ(info.GetLayer(), c.layer);
+        EXPECT_EQ(info.GetSampleRate(), c.sampleRate);
+    }
+    // The trailing ID3v1 tag does not cost the last frame.
+    CMP3Info plain, tagged;
+    std::istringstream a(readFixture("tone_cbr32.mp3")), b(readFixture("tone_id3v1.mp3"));
+    plain.Measure(a);
+    tagged.Measure(b);
+    EXPECT_EQ(tagged.GetFrameCount(), plain.GetFrameCount());
+}
+
+TEST_F(CMP3InfoTest, ARealFileCutShortMeasuresTheFramesBeforeTheCut) {
+    // 32 kbit/s: 2000 bytes hold half a second; the frame cut in two adds nothing.
+    std::istringstream stream(readFixture("tone_cbr32.mp3").substr(0, 2000));
+    CMP3Info info;
+    info.Measure(stream);
+    EXPECT_TRUE(info.IsMp3());
+    EXPECT_NEAR(info.GetLength(), 0.5, 0.03);
+}
+
+TEST_F(CMP3InfoTest, FilesThatAreNotMp3HaveNoLength) {
+    std::vector<std::pair<std::string, Bytes>> files = {
+        {"sine WAV", readFixture("sine_1000hz.wav")},
+        {"sine WAV behind an ID3 tag", id3Tag(100, "t") + readFixture("sine_1000hz.wav")},
+    };
+    ASSERT_GT(files[0].second.size(), 10000u);
+    std::mt19937 random(7);
+    for (int i = 0; i < 40; ++i) {
+        Bytes noise(65536, '\0');
+        for (char& b : noise) b = static_cast<char>(random() & 0xFF);
+        files.push_back({"random bytes " + std::to_string(i), noise});
+    }
+    for (const auto& [name, bytes] : files) {
+        SCOPED_TRACE(name);
+        std::istringstream stream(bytes);
+        CMP3Info info;
+        info.Measure(stream);
+        EXPECT_FALSE(info.IsMp3());
+        EXPECT_EQ(info.GetLength(), 0);
+        EXPECT_EQ(info.GetFrameCount(), 0);
+    }
+    // Opening such a file says so on the error log.
+    engine::setLogLevel(engine::LogLevel::Error);
+    errorLines().clear();
+    engine::setLogSink(&keepErrors);
+    CMP3Info wav(dir_.write("renamed.mp3", files[0].second));
+    engine::setLogSink(nullptr);
+    EXPECT_EQ(wav.GetLength(), 0);
+    ASSERT_EQ(errorLines().size(), 1u);
+    EXPECT_NE(errorLines()[0].find("renamed.mp3 is not MP3"), std::string::npos) << errorLines()[0];
 }
 
 TEST_F(CMP3InfoTest, TheShippedOpeningTrackLastsTwelveSeconds) {

@@ -4,11 +4,15 @@
 #include "WorldFixture.h"
 
 #include <cmath>
+#include <filesystem>
 
 #include "ResourceMirror.h"
 #include "config/SysCfgManager.h"
 #include "engine/platform/Audio.h"
 #include "engine/platform/FileUtils.h"
+#include "hud/ControlLayer.h"
+#include "config/ZephyxDataMgr.h"
+#include "hud/DeathNode.h"
 #include "world/CMP3Info.h"
 
 using namespace worldtest;
@@ -38,10 +42,16 @@ protected:
         SysCfgManager::destroyInstanceForTests();
         if (value) SysCfgManager::create()->setCfgValue("backMusic", value);
     }
-    // Frames until the loop track is asked for, at most limit.
-    int framesUntilLoop(int limit) {
+    // Frames until the loop track is asked for, at most limit. A reviving player spends a
+    // save star whenever the revive prompt comes up, so no prompt is up at the switch.
+    int framesUntilLoop(int limit, bool reviving = false) {
         int n = 0;
         while (n < limit && Audio::getInstance()->getMusicPath() != kLoop) {
+            DeathNode* prompt = layer_->getControlLayer()->getDeathNode();
+            if (reviving && prompt) {
+                ZephyxDataMgr::instance()->addSavestar(1);
+                prompt->onSavePressed(nullptr);
+            }
             runFrames(1);
             ++n;
         }
@@ -77,7 +87,7 @@ TEST_F(GameLayerMusicTest, TheOpeningPlaysThenTheLoopFollowingTheSetting) {
         EXPECT_EQ(Audio::getInstance()->getMusicPath(), kOpening);
         EXPECT_EQ(Audio::getInstance()->getMusicState(), c.state);
 
-        ASSERT_LT(framesUntilLoop(60 * 14), 60 * 14);
+        ASSERT_LT(framesUntilLoop(60 * 14, true), 60 * 14);
         EXPECT_TRUE(logged("GameLayer::loopBackgroundMusic"));
         EXPECT_TRUE(Audio::getInstance()->isMusicLooping());
         EXPECT_EQ(Audio::getInstance()->getMusicState(), c.state);
@@ -108,6 +118,38 @@ TEST_F(GameLayerMusicTest, WithoutTheOpeningTrackTheLoopStartsAtOnce) {
     ASSERT_NE(startRun(), nullptr);
     EXPECT_EQ(layer_->getOpeningLength(), 0);
     EXPECT_LE(framesUntilLoop(5), 1);
+    EXPECT_EQ(Audio::getInstance()->getMusicPath(), kLoop);
+    EXPECT_EQ(Audio::getInstance()->getMusicState(), Audio::MusicState::Playing);
+}
+
+TEST_F(GameLayerMusicTest, AnOpeningTrackThatIsNotMp3StartsTheLoopAtOnce) {
+    // A WAV under the MP3's name: its samples hold stray header-like bytes, no chain.
+    testsupport::TempDir root;
+    testsupport::mirrorResources(ZEPHYX_TEST_RESOURCES, root.path(), {"music/BackGroundMusic.mp3"});
+    std::filesystem::copy_file(std::string(ZEPHYX_TEST_FIXTURES) + "/mp3/sine_1000hz.wav",
+                               root.path() + "/music/BackGroundMusic.mp3");
+    useResources(root.path());
+    setBackMusic("on");
+    ASSERT_NE(startRun(), nullptr);
+    EXPECT_EQ(layer_->getOpeningLength(), 0);
+    EXPECT_TRUE(logged("is not MP3"));
+    EXPECT_LE(framesUntilLoop(5), 1);
+    EXPECT_EQ(Audio::getInstance()->getMusicPath(), kLoop);
+}
+
+TEST_F(GameLayerMusicTest, TheSwitchKeepsTheMusicPausedBehindTheRevivePrompt) {
+    // The hero dies before the opening ends: the loop must not start up behind "SAVE ME?".
+    setBackMusic("on");
+    ASSERT_NE(startRun(), nullptr);
+    runFrames(60);
+    ASSERT_EQ(layer_->getControlLayer()->waitSave(DeathNode::create()), 0);
+    ASSERT_EQ(Audio::getInstance()->getMusicState(), Audio::MusicState::Paused);
+    ASSERT_LT(framesUntilLoop(60 * 14), 60 * 14);
+    EXPECT_EQ(Audio::getInstance()->getMusicState(), Audio::MusicState::Paused);
+    runFrames(2);
+    EXPECT_EQ(Audio::getInstance()->getMusicState(), Audio::MusicState::Paused);
+    // Reviving brings the music back: the loop track, playing.
+    layer_->onSave(nullptr);
     EXPECT_EQ(Audio::getInstance()->getMusicPath(), kLoop);
     EXPECT_EQ(Audio::getInstance()->getMusicState(), Audio::MusicState::Playing);
 }
