@@ -130,9 +130,10 @@ void ControlLayer::removeNoTouchLayer() {
 int ControlLayer::waitSave(DeathNode* prompt) {
     log("ControlLayer::waitSave!");
     Audio* audio = Audio::getInstance();
-    audio->playEffect("sound/button.mp3");
     audio->pauseBackgroundMusic();
+    // The run's sounds stop first, or the prompt's own sound would be cut with them.
     audio->stopAllEffects();
+    audio->playEffect("sound/button.mp3");
     // The blocker goes up only once the prompt can be shown: a blocker without a prompt
     // would leave the player stuck in a run that never ends.
     if (!prompt) {

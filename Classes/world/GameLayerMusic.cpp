@@ -46,7 +46,13 @@ void GameLayer::LoadMusic() {
 void GameLayer::loopBackgroundMusic(float dt) {
     (void)dt;
     log("GameLayer::loopBackgroundMusic");
-    Audio::getInstance()->playBackgroundMusic(kLoopTrack, true);
+    Audio* audio = Audio::getInstance();
+    // Music paused while the setting is on was paused by the game (the revive prompt):
+    // the loop takes its place paused too, and whoever paused it resumes it.
+    const bool heldByGame = audio->getMusicState() == Audio::MusicState::Paused &&
+                            SysCfgManager::create()->isCfgOn("backMusic");
+    audio->playBackgroundMusic(kLoopTrack, true);
     // Started even when the setting is off, so turning it on later resumes the loop.
-    followMusicSetting();
+    if (heldByGame) audio->pauseBackgroundMusic();
+    else followMusicSetting();
 }

@@ -136,6 +136,7 @@ void Audio::preloadEffect(const std::string& path) {
 
 unsigned Audio::playEffect(const std::string& path) {
     effectRequests_.push_back(path);
+    uncutEffects_.push_back(path);
     unsigned id = nextEffectId_++;
     if (!device_) return id;
     if (Mix_Chunk* c = loadCached(impl_->effects, path, Mix_LoadWAV, "effect")) {
@@ -146,11 +147,13 @@ unsigned Audio::playEffect(const std::string& path) {
 }
 
 void Audio::stopAllEffects() {
+    uncutEffects_.clear();
     if (device_) Mix_HaltChannel(-1);
 }
 
 void Audio::clearRequestLog() {
     effectRequests_.clear();
+    uncutEffects_.clear();
     musicRequests_.clear();
 }
 

@@ -28,6 +28,8 @@ public:
 
     // --- request log for tests ---
     const std::vector<std::string>& getEffectRequests() const { return effectRequests_; }
+    // The effects asked for since the last stopAllEffects(): those it has not cut short.
+    const std::vector<std::string>& getUncutEffects() const { return uncutEffects_; }
     // Music calls as asked, e.g. "preload a.mp3", "play a.mp3 loop", "pause", "resume", "stop".
     const std::vector<std::string>& getMusicRequests() const { return musicRequests_; }
     MusicState getMusicState() const;
@@ -49,6 +51,7 @@ private:
     bool musicLoop_ = false;
     unsigned nextEffectId_ = 1;
     std::vector<std::string> effectRequests_;
+    std::vector<std::string> uncutEffects_;
     std::vector<std::string> musicRequests_;
 };
 

@@ -2,6 +2,7 @@
 // back, the touch blocker under the revive prompt, and a prompt that cannot be shown.
 #include "HudFixture.h"
 
+#include "engine/platform/Audio.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItem.h"
 #include "hud/LabelCoins.h"
@@ -142,6 +143,13 @@ TEST_F(ControlLayerTest, NoPromptOrNoHolderPutsNoBlockerUp) {
     EXPECT_EQ(hud()->waitSave(prompt), -2);
     EXPECT_EQ(hud()->getNoTouchLayer(), nullptr);
     EXPECT_TRUE(herotest::logged("tag 100"));
+}
+
+TEST_F(ControlLayerTest, ThePromptCutsTheRunsSoundsButNotItsOwn) {
+    ASSERT_NE(startRun(), nullptr);
+    engine::Audio::getInstance()->playEffect("CoinPickUp.mp3");
+    ASSERT_EQ(hud()->waitSave(DeathNode::create()), 0);
+    EXPECT_EQ(engine::Audio::getInstance()->getUncutEffects(), std::vector<std::string>{"sound/button.mp3"});
 }
 
 TEST_F(ControlLayerTest, ASecondPromptReplacesTheFirstAndOneBlockerIsRemovedOnce) {

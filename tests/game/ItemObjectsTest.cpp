@@ -154,8 +154,7 @@ TEST_F(ItemObjectsTest, SpentItemsChangeNothingOnTheNextContact) {
         ASSERT_NE(item, nullptr);
         item->handleCollisionWith(heroIn(kZephyxStateFalling), nullptr);
         if (c.kind == kGameObjectDesk) {
-            EXPECT_FALSE(item->getAlreadyCollised());   // never spent: it knocks every frame
-            EXPECT_EQ(soundsOf([&] { item->handleCollisionWith(heroIn(kZephyxStateFalling), nullptr); }).size(), 1u);
+            EXPECT_FALSE(item->getAlreadyCollised());   // never spent: the next contact knocks again
             continue;
         }
         EXPECT_TRUE(item->getAlreadyCollised());
@@ -163,6 +162,28 @@ TEST_F(ItemObjectsTest, SpentItemsChangeNothingOnTheNextContact) {
         item->setVisible(true);
         EXPECT_TRUE(soundsOf([&] { item->handleCollisionWith(heroIn(kZephyxStateFalling), nullptr); }).empty());
         EXPECT_TRUE(item->isVisible());
+    }
+}
+
+TEST_F(ItemObjectsTest, TheDeskKnocksOnceWhenAContactBegins) {
+    setMusic("on");
+    ItemObject* desk = load("obstacle_desk.ccbi");
+    ASSERT_NE(desk, nullptr);
+    // Frames of contact (true) and frames apart (false), and the knocks each frame makes.
+    const struct {
+        bool contact;
+        size_t knocks;
+    } frameCases[] = {{true, 1}, {true, 0}, {true, 0}, {true, 0}, {false, 0}, {true, 1}, {true, 0},
+                      {false, 0}, {false, 0}, {true, 1}};
+    int n = 0;
+    for (const auto& f : frameCases) {
+        SCOPED_TRACE("frame " + std::to_string(n++));
+        auto sounds = soundsOf([&] {
+            if (f.contact) desk->handleCollisionWith(heroIn(kZephyxStateFalling), nullptr);
+            if (f.contact) desk->handleCollisionWith(heroIn(kZephyxStateFalling), nullptr);   // a second pass
+        });
+        EXPECT_EQ(sounds.size(), f.knocks);
+        frames(1);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "world/items/ObstacleDesk.h"
 
+#include "engine/scene/Director.h"
 #include "world/items/ItemPickUp.h"
 
 using namespace engine;
@@ -14,7 +15,11 @@ bool ObstacleDesk::init() {
 
 void ObstacleDesk::handleCollisionWith(GameObject* other, void* data) {
     (void)other; (void)data;
-    ItemPickUp::playItemSound(this, true);
+    const unsigned long frame = Director::getInstance()->getTotalFrames();
+    const bool goesOn = touched_ && frame <= lastContactFrame_ + 1;
+    touched_ = true;
+    lastContactFrame_ = frame;
+    if (!goesOn) ItemPickUp::playItemSound(this, true);
 }
 
 void ObstacleDesk::playPickUpSound() { ItemPickUp::playEffect("desk.mp3"); }

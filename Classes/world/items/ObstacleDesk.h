@@ -1,6 +1,6 @@
 #pragma once
 // The desk: the hero bounces off it when he lands on it. It is never spent; it knocks
-// (its sound) in every frame of contact.
+// (its sound) once when a contact begins, not in every frame the contact lasts.
 #include "objects/GameObj.h"
 
 class ObstacleDesk : public ItemObject {
@@ -13,4 +13,8 @@ public:
 
 private:
     ObstacleDesk() = default;
+
+    // The frame of the last contact; a contact in the frame after it goes on.
+    unsigned long lastContactFrame_ = 0;
+    bool touched_ = false;
 };
