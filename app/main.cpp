@@ -216,15 +216,24 @@ int main(int argc, char** argv) {
     platform->setFrameHook(nullptr);
 
     if (scripted) {
+        // A game that failed (to start, or on its own) fails the script, whatever it checked.
+        const int gameCode = code;
+        size_t failures = runner.getFailures().size();
         if (!runner.isFinished()) {
             std::printf("script %s stopped before line %d\n", opts.script.c_str(), runner.getPendingLine());
-            if (code == 0 && opts.frames < 0) code = 1;   // lines that never ran checked nothing
+            if (code == 0 && opts.frames < 0) {   // lines that never ran checked nothing
+                code = 1;
+                ++failures;
+            }
         }
         for (const std::string& f : runner.getWrittenFiles()) std::printf("wrote %s\n", f.c_str());
-        std::printf("script %s: %s (%zu failure%s)\n", opts.script.c_str(),
-                    runner.getExitCode() == 0 ? "ok" : "FAILED", runner.getFailures().size(),
-                    runner.getFailures().size() == 1 ? "" : "s");
+        if (gameCode != 0) {
+            std::printf("script %s: the game exited with code %d\n", opts.script.c_str(), gameCode);
+            ++failures;
+        }
         if (code == 0) code = runner.getExitCode();
+        std::printf("script %s: %s (%zu failure%s)\n", opts.script.c_str(), code == 0 ? "ok" : "FAILED", failures,
+                    failures == 1 ? "" : "s");
     } else {
         // A walkthrough step that finds nothing to press is reported above, not fatal.
         for (const std::string& f : runner.getWrittenFiles()) demoFiles.push_back(f);

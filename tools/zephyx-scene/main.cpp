@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include "tools/zephyx-scene/SceneTool.h"
 
@@ -14,6 +15,20 @@ int usage() {
                  "usage: zephyx-scene check [--resources DIR] [--classes FILE] (--all | FILE...)\n"
                  "       zephyx-scene render FILE [--timeline NAME --at T] [--size WxH] [--resources DIR] -o out.png\n");
     return 2;
+}
+
+// Relative paths on the command line are the user's, from the current folder: the
+// resource folder, and a scene file that exists where the user points (a bare name such
+// as "ccb/ui-home.ccbi" is looked up in the resource folder as the game would).
+void resolveAgainstCurrentFolder(scenetool::Options& o) {
+    std::error_code ec;
+    const std::filesystem::path root = std::filesystem::absolute(o.resources, ec);
+    if (!ec) o.resources = root.lexically_normal().string();
+    for (std::string& file : o.files) {
+        if (file.empty() || file[0] == '/' || !std::filesystem::is_regular_file(file, ec)) continue;
+        const std::filesystem::path full = std::filesystem::absolute(file, ec);
+        if (!ec) file = full.lexically_normal().string();
+    }
 }
 
 }  // namespace
@@ -57,6 +72,7 @@ int main(int argc, char** argv) {
             o.files.push_back(a);
         }
     }
+    resolveAgainstCurrentFolder(o);
     if (command == "check") {
         if (!o.all && o.files.empty()) return usage();
         return scenetool::check(o);
