@@ -34,6 +34,11 @@ public:
     engine::Rect getBoundingBox() override;
     engine::Vec2 getRealPos() override;
     engine::Node* getEsortTarget() override;   // his sprite: coins fly to it
+    // While he crosses a screen edge he is drawn twice: where he is, and where he comes
+    // back in on the other side (the wrap of his position is unchanged).
+    void visit(engine::Renderer& renderer, const engine::AffineTransform& parentToWorld,
+               uint8_t parentOpacity) override;
+    float getWrapCopyShift();   // 0, or how far right (+) or left (-) the second picture lies
 
     // --- properties --------------------------------------------------------------------
     virtual ZephyxStateType getZephyxStateType() const { return stateType_; }
@@ -161,6 +166,7 @@ private:
     void startBuffLook(int kind, int id);
     static void setSpriteSize(engine::Sprite* sprite, float factor);
     int startBuffTimer(int kind, int id);
+    void cancelBuffTimers(int id);   // removes the pending timers of the buff
     void collideWithCoin(ItemObject* item);
     void throwUpAfterPickUp();
     void stepTask(int id, const char* missMessage);

@@ -107,6 +107,26 @@ void Zephyx::horizontalStep(float dt) {
     setPosition(Vec2(x, getPositionY()));
 }
 
+float Zephyx::getWrapCopyShift() {
+    if (!isVisible() || !zephyxNode_ || !zephyxNode_->getZephyxSprite()) return 0;
+    Director* director = Director::getInstance();
+    const float left = director->getVisibleOrigin().x;
+    const float width = director->getVisibleSize().width;
+    const Rect box = getBoundingBox();
+    if (box.getMinX() < left) return width;
+    if (box.getMaxX() > left + width) return -width;
+    return 0;
+}
+
+void Zephyx::visit(Renderer& renderer, const AffineTransform& parentToWorld, uint8_t parentOpacity) {
+    GameObject::visit(renderer, parentToWorld, parentOpacity);
+    const float shift = getWrapCopyShift();
+    if (shift == 0) return;
+    AffineTransform across;   // moves him by shift in his parent, the run's layer
+    across.tx = shift;
+    GameObject::visit(renderer, across.concat(parentToWorld), parentOpacity);
+}
+
 void Zephyx::verticalStep(float dt) {
     const float y = jumpNode_->getPositionY();
     moveDistanceY_ = y - lastJumpY_;
