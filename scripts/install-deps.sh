@@ -13,6 +13,11 @@ PACKAGES=(
 if [ "${1:-}" = "--fuzz" ]; then
   PACKAGES+=(clang libclang-rt-14-dev)
 fi
+# Optional: the content pipeline (tools/build-content.sh) and the MP3 fixtures' maker
+# (tests/fixtures/mp3/make-fixtures.sh); their outputs are committed.
+if [ "${1:-}" = "--content" ]; then
+  PACKAGES+=(librsvg2-bin lame sox python3-pil)
+fi
 
 if ! command -v dpkg-query >/dev/null 2>&1; then
   echo "install-deps: not a Debian system; make sure these are installed: ${PACKAGES[*]}" >&2

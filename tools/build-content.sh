@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Regenerates every picture, sound, font and particle file under Resources/ plus
 # docs/content.md and docs/content.png, then checks the result. Same input, same files.
-# Needs: python3 with PIL, rsvg-convert, lame. Not part of the test run.
+# Needs: python3 with PIL, rsvg-convert, lame (scripts/install-deps.sh --content). Not part
+# of the test run.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 py=/usr/bin/python3

@@ -25,10 +25,10 @@ struct BuffConfRow {
 const BuffConfRow kBuffRows[] = {
     {kGameObjectYueLao, kEsortCoinBuffId, 5, "1"},
     {kGameObjectCaiShen, kDoubleScoreBuffId, 5, "2"},
-    {kGameObjectBigCaiShen, kDoubleScoreBuffId, 5, "5"},
+    {kGameObjectBigCaiShen, kDoubleScoreBuffId, 5, "8"},
     {kGameObjectFuXing, kScoreFactorShiledBuffId, 5, "3"},
-    {kGameObjectBigFuXing, kScoreFactorShiledBuffId, 5, "6"},
-    {kGameObjectJet, KinitJetBuffId, 5, "4"},
+    {kGameObjectBigFuXing, kScoreFactorShiledBuffId, 5, "9"},
+    {kGameObjectJet, KinitJetBuffId, 5, "7"},
     {kGameObjectDocuments, kDocumentsBuffId, 6, nullptr},
     {kGameObjectUmbrella, kUmbrellaBuffId, 10, "4"},
     {kGameObjectGarbageFood, kBeSmallBuffId, 8, "5"},
@@ -192,9 +192,21 @@ int Zephyx::startBuffTimer(int kind, int id) {
         deleteBuff(id);
         return -1;
     }
+    // A new start of the buff gets its full time: an earlier timer of the same buff
+    // would otherwise end it early.
+    cancelBuffTimers(id);
     timer->fillDeleteBuffTimer(this, id);
     timer->startTimer(seconds);
     return 0;
+}
+
+void Zephyx::cancelBuffTimers(int id) {
+    std::vector<Node*> stale;
+    for (Node* child : getChildren()) {
+        auto* timer = dynamic_cast<DeleteBuffTimeHelper*>(child);
+        if (timer && timer->getBuffType() == id) stale.push_back(timer);
+    }
+    for (Node* timer : stale) timer->removeFromParent(true);
 }
 
 int Zephyx::deleteBuff(int buffType) {

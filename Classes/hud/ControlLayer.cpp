@@ -1,10 +1,13 @@
 #include "hud/ControlLayer.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "engine/base/Log.h"
 #include "engine/platform/Audio.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Sprite.h"
+#include "engine/ui/LabelAtlas.h"
 #include "engine/ui/LabelProtocol.h"
 #include "hud/DeathNode.h"
 #include "hud/LabelCoins.h"
@@ -54,6 +57,9 @@ bool ControlLayer::onAssignMember(Ref* target, const std::string& memberName, No
 
 void ControlLayer::onEnter() {
     Layer::onEnter();
+    for (LabelAtlas* label : {static_cast<LabelAtlas*>(labelScore_.get()), static_cast<LabelAtlas*>(labelCoins_.get()),
+                              static_cast<LabelAtlas*>(labelSaves_.get())})
+        fitToPlate(label);
     hideAllBuffIcon();
     Node* holder = getPromptHolder();
     if (!holder) return;
@@ -62,6 +68,27 @@ void ControlLayer::onEnter() {
 }
 
 // --- values ------------------------------------------------------------------------------
+
+void ControlLayer::fitToPlate(LabelAtlas* label) {
+    Node* counter = label ? label->getParent() : nullptr;
+    if (!counter) return;
+    Sprite* plate = nullptr;   // drawn first, behind the icon and the digits
+    for (Node* child : counter->getChildren()) {
+        plate = dynamic_cast<Sprite*>(child);
+        if (plate) break;
+    }
+    if (!plate || label->getScaleX() <= 0) return;
+    const Rect box = plate->boundingBox();
+    const float inset = box.size.height / 4;   // clear of the pill's rounded end
+    const float x = label->getPositionX(), a = label->getAnchorPoint().x, s = label->getScaleX();
+    float room = 0;
+    if (a < 1) room = (box.getMaxX() - inset - x) / ((1 - a) * s);
+    if (a > 0) {
+        const float left = (x - box.getMinX() - inset) / (a * s);
+        room = a < 1 ? std::min(room, left) : left;
+    }
+    label->setMaxWidth(std::max(room, 1.0f));
+}
 
 void ControlLayer::showValue(Node* label, int value) {
     if (value < 0 || value > kMaxShownValue) return;

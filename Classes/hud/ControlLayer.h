@@ -10,6 +10,9 @@
 #include "engine/sceneio/SelectorResolver.h"
 #include "layout/NodeAdaptatorListener.h"
 
+namespace engine {
+class LabelAtlas;
+}
 class NoTouchLayer;
 class LabelCoins;
 class LabelScore;
@@ -66,6 +69,8 @@ protected:
 private:
     engine::Node* getPromptHolder();
     static void showValue(engine::Node* label, int value);
+    // Caps the label at the width its counter's plate leaves it, so long numbers shrink.
+    static void fitToPlate(engine::LabelAtlas* label);
 
     NoTouchLayer* noTouchLayer_ = nullptr;   // a child while present
     engine::RefPtr<LabelCoins> labelCoins_;

@@ -48,6 +48,10 @@ bool heroCommand(const Args& a, std::string* error) {
         return true;
     }
     int n = 0;
+    if (a.size() == 2 && a[0] == "x" && toInt(a[1], &n, error)) {
+        hero->setPositionX(static_cast<float>(n));   // puts him at a screen edge, say
+        return true;
+    }
     if (a.size() == 2 && (a[0] == "coins" || a[0] == "score" || a[0] == "buff") &&
         toInt(a[1], &n, error)) {
         if (a[0] == "coins") hero->onCoinsUpdate(n);
@@ -58,7 +62,7 @@ bool heroCommand(const Args& a, std::string* error) {
         }
         return true;
     }
-    if (error->empty()) *error = "usage: hero die | hero coins N | hero score N | hero buff KIND";
+    if (error->empty()) *error = "usage: hero die | hero coins N | hero score N | hero buff KIND | hero x X";
     return false;
 }
 

@@ -37,14 +37,26 @@ bool LabelAtlas::initWithString(const std::string& text, const std::string& char
     columns_ = tex->getPixelsWide() / itemWidth;
     rows_ = tex->getPixelsHigh() / itemHeight;
     text_ = text;
-    setContentSize(Size(static_cast<float>(itemWidth_ * text_.size()), static_cast<float>(itemHeight_)));
+    layOut();
     return true;
 }
 
 void LabelAtlas::setString(const std::string& text) {
     if (text == text_) return;
     text_ = text;
-    setContentSize(Size(static_cast<float>(itemWidth_ * text_.size()), static_cast<float>(itemHeight_)));
+    layOut();
+}
+
+void LabelAtlas::setMaxWidth(float width) {
+    maxWidth_ = width > 0 ? width : 0;
+    layOut();
+}
+
+void LabelAtlas::layOut() {
+    const float natural = static_cast<float>(itemWidth_ * text_.size());
+    cellScale_ = (maxWidth_ > 0 && natural > maxWidth_) ? maxWidth_ / natural : 1;
+    // The row keeps its height, so a shrunk number stays centred where the label sits.
+    setContentSize(Size(natural * cellScale_, static_cast<float>(itemHeight_)));
 }
 
 void LabelAtlas::draw(Renderer& renderer, const AffineTransform& nodeToWorld, uint8_t opacity) {
@@ -56,10 +68,11 @@ void LabelAtlas::draw(Renderer& renderer, const AffineTransform& nodeToWorld, ui
         if (idx < 0 || idx >= cells) continue;   // not in the atlas: leave the cell empty
         Rect tex(static_cast<float>((idx % columns_) * itemWidth_), static_cast<float>((idx / columns_) * itemHeight_),
                  static_cast<float>(itemWidth_), static_cast<float>(itemHeight_));
-        float x0 = static_cast<float>(i * itemWidth_), x1 = x0 + itemWidth_;
-        Vec2 corners[4] = {nodeToWorld.apply(Vec2(x0, 0)), nodeToWorld.apply(Vec2(x1, 0)),
-                           nodeToWorld.apply(Vec2(x1, static_cast<float>(itemHeight_))),
-                           nodeToWorld.apply(Vec2(x0, static_cast<float>(itemHeight_)))};
+        const float w = itemWidth_ * cellScale_, h = itemHeight_ * cellScale_;
+        const float x0 = i * w, x1 = x0 + w;
+        const float y0 = (itemHeight_ - h) / 2, y1 = y0 + h;
+        Vec2 corners[4] = {nodeToWorld.apply(Vec2(x0, y0)), nodeToWorld.apply(Vec2(x1, y0)),
+                           nodeToWorld.apply(Vec2(x1, y1)), nodeToWorld.apply(Vec2(x0, y1))};
         renderer.drawTexturedQuad(texture_, tex, corners, tint, BlendMode::Normal);
     }
 }

@@ -1,7 +1,8 @@
 #pragma once
 // A label drawn from a digit atlas: one picture row of fixed-size cells, the first cell
 // holding startCharMap and the rest following in ASCII order. Characters outside the
-// atlas are skipped (their cell stays empty).
+// atlas are skipped (their cell stays empty). With a maximum width, a text wider than it
+// is drawn with smaller cells (same shape, centred on the row) so it never runs over.
 #include <string>
 #include <vector>
 #include "engine/base/RefPtr.h"
@@ -24,16 +25,27 @@ public:
     void setString(const std::string& text) override;
     const std::string& getString() const override { return text_; }
 
+    // The widest the label may be, in its own units; 0 (the default) for no limit.
+    void setMaxWidth(float width);
+    float getMaxWidth() const { return maxWidth_; }
+    // The size of the cells as drawn, 1 unless the text is shrunk to the maximum width.
+    float getCellScale() const { return cellScale_; }
+
     void draw(Renderer& renderer, const AffineTransform& nodeToWorld, uint8_t opacity) override;
 
 protected:
     LabelAtlas();
 
 private:
+    void layOut();   // content size and cell scale from the text and the maximum width
+
+private:
     RefPtr<Texture2D> texture_;
     std::string text_;
     int itemWidth_ = 0, itemHeight_ = 0;
     char startChar_ = '0';
+    float maxWidth_ = 0;
+    float cellScale_ = 1;
     int columns_ = 0, rows_ = 0;   // cells in the atlas picture
 };
 

@@ -2,6 +2,8 @@
 // back, the touch blocker under the revive prompt, and a prompt that cannot be shown.
 #include "HudFixture.h"
 
+#include <map>
+
 #include "engine/platform/Audio.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItem.h"
@@ -43,7 +45,7 @@ TEST_F(ControlLayerTest, TheFileBindsAllThreeLabelsAndHasHolderAndIcons) {
     EXPECT_NE(h->getLabelCoins(), h->getLabelSaves());
     EXPECT_NE(h->getChildByTag(ControlLayer::kPromptHolderTag), nullptr);
     ASSERT_NE(h->getBuffIconNode(), nullptr);
-    for (int icon = 1; icon <= 6; ++icon) EXPECT_NE(h->getBuffIconNode()->getChildByTag(icon), nullptr) << icon;
+    for (int icon = 1; icon <= 9; ++icon) EXPECT_NE(h->getBuffIconNode()->getChildByTag(icon), nullptr) << icon;
 }
 
 struct ValueCase {
@@ -143,6 +145,69 @@ TEST_F(ControlLayerTest, NoPromptOrNoHolderPutsNoBlockerUp) {
     EXPECT_EQ(hud()->waitSave(prompt), -2);
     EXPECT_EQ(hud()->getNoTouchLayer(), nullptr);
     EXPECT_TRUE(herotest::logged("tag 100"));
+}
+
+TEST_F(ControlLayerTest, EveryBuffShowsAnIconOfItsOwn) {
+    ASSERT_NE(startRun(), nullptr);
+    Zephyx* hero = layer_->getZephyx();
+    Node* icons = hud()->getBuffIconNode();
+    ASSERT_NE(icons, nullptr);
+    const int kinds[] = {kGameObjectYueLao,   kGameObjectCaiShen,    kGameObjectBigCaiShen,
+                         kGameObjectFuXing,   kGameObjectBigFuXing,  kGameObjectJet,
+                         kGameObjectUmbrella, kGameObjectGarbageFood, kGameObjectRedBomb};
+    std::map<int, int> kindOfIcon;   // icon tag -> the buff kind that showed it
+    for (int kind : kinds) {
+        SCOPED_TRACE(kind);
+        ASSERT_EQ(hero->AddItemBuff(kind), 0);
+        std::vector<int> shown;
+        for (Node* icon : icons->getChildren())
+            if (icon->isVisible()) shown.push_back(icon->getTag());
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_TRUE(kindOfIcon.emplace(shown[0], kind).second) << "icon " << shown[0] << " is also kind "
+                                                               << kindOfIcon[shown[0]] << "'s";
+    }
+}
+
+// A node's box in world space.
+Rect worldBox(Node* node) { return node->getParent()->nodeToWorldTransform().applyToRect(node->boundingBox()); }
+
+TEST_F(ControlLayerTest, LongNumbersShrinkToFitTheirPlates) {
+    ASSERT_NE(startRun(), nullptr);
+    ControlLayer* h = hud();
+    Node* top = h->getChildByTag(ControlLayer::kTopNodeTag);
+    ASSERT_NE(top, nullptr);
+    Node* pause = nullptr;   // the first menu of the top bar holds the pause button
+    for (Node* child : top->getChildren())
+        if (!pause && dynamic_cast<Menu*>(child)) pause = child->getChildren().front();
+    ASSERT_NE(pause, nullptr);
+    struct Case {
+        const char* name;
+        LabelAtlas* label;
+        void (ControlLayer::*update)(int);
+        int value;
+        bool shrinks;
+    };
+    const Case cases[] = {
+        {"score, 8 digits", h->getLabelScore(), &ControlLayer::updateScore, 12345678, true},
+        {"score, 10 digits", h->getLabelScore(), &ControlLayer::updateScore, 1000000000, true},
+        {"coins, 10 digits", h->getLabelCoins(), &ControlLayer::updateCoins, 1000000000, true},
+        {"saves, 10 digits", h->getLabelSaves(), &ControlLayer::updateSaves, 1000000000, true},
+        {"coins, 2 digits", h->getLabelCoins(), &ControlLayer::updateCoins, 42, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        (h->*c.update)(c.value);
+        const Rect label = worldBox(c.label);
+        const std::vector<Node*>& counter = c.label->getParent()->getChildren();
+        const Rect plate = worldBox(counter.front());
+        EXPECT_LE(label.getMaxX(), plate.getMaxX()) << "runs out of its plate";
+        EXPECT_GE(label.getMinX(), plate.getMinX());
+        for (Node* other : counter)   // the counter's icon
+            if (other != c.label && other != counter.front()) EXPECT_FALSE(label.intersectsRect(worldBox(other)));
+        EXPECT_FALSE(label.intersectsRect(worldBox(pause))) << "runs under the pause button";
+        EXPECT_EQ(c.label->getCellScale() < 1, c.shrinks);
+        EXPECT_EQ(c.label->getString(), std::to_string(c.value));
+    }
 }
 
 TEST_F(ControlLayerTest, ThePromptCutsTheRunsSoundsButNotItsOwn) {

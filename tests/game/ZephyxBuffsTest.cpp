@@ -43,10 +43,10 @@ TEST_F(BuffTest, TableGivesIdTimeIconAndData) {
     } rows[] = {
         {kGameObjectYueLao, 1, 5, "1", "esortDist", "400"},
         {kGameObjectCaiShen, 2, 5, "2", "scoreFactor", "2.0f"},
-        {kGameObjectBigCaiShen, 2, 5, "5", "scoreFactor", "2.0f"},
+        {kGameObjectBigCaiShen, 2, 5, "8", "scoreFactor", "2.0f"},
         {kGameObjectFuXing, 3, 5, "3", "totalTime", "5"},
-        {kGameObjectBigFuXing, 3, 5, "6", "totalTime", "5"},
-        {kGameObjectJet, 4, 5, "4", "totalDist", "5000"},
+        {kGameObjectBigFuXing, 3, 5, "9", "totalTime", "5"},
+        {kGameObjectJet, 4, 5, "7", "totalDist", "5000"},
         {kGameObjectDocuments, 5, 6, nullptr, "actionName", "actionDocumentsJump"},
         {kGameObjectUmbrella, 6, 10, "4", "actionName", "actionUmbrellaFall"},
         {kGameObjectGarbageFood, 7, 8, "5", "sizeFactor", "0.5"},
@@ -125,15 +125,32 @@ TEST_F(BuffTest, NewBuffEndsTheOldOneAndTheOldTimerFindsNothing) {
     EXPECT_FALSE(z->IsBuffExist(kDoubleScoreBuffId));
 }
 
-TEST_F(BuffTest, SameGodTwiceEndsAtTheFirstTimer) {
-    Zephyx* z = hero();
-    z->AddItemBuff(kGameObjectCaiShen);
-    seconds(3);
-    z->AddItemBuff(kGameObjectCaiShen);
-    seconds(1.9f);
-    EXPECT_TRUE(z->IsBuffExist(kDoubleScoreBuffId));
-    seconds(0.2f);
-    EXPECT_FALSE(z->IsBuffExist(kDoubleScoreBuffId));
+TEST_F(BuffTest, SameBuffAgainGetsItsFullTimeAndTheEarlierTimerEndsNothing) {
+    struct Case {
+        const char* name;
+        std::vector<int> pickUps;   // kinds, 1 s apart; the last one's buff is checked
+        int buffId;
+        float lasts;                // its full time
+    };
+    const Case cases[] = {
+        {"CaiShen twice", {kGameObjectCaiShen, kGameObjectCaiShen}, kDoubleScoreBuffId, 5},
+        {"FuXing twice", {kGameObjectFuXing, kGameObjectFuXing}, kScoreFactorShiledBuffId, 5},
+        {"garbage food twice", {kGameObjectGarbageFood, kGameObjectGarbageFood}, kBeSmallBuffId, 8},
+        {"CaiShen, FuXing, CaiShen", {kGameObjectCaiShen, kGameObjectFuXing, kGameObjectCaiShen}, kDoubleScoreBuffId,
+         5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Zephyx* z = hero();
+        for (size_t i = 0; i < c.pickUps.size(); ++i) {
+            if (i > 0) seconds(1);
+            ASSERT_EQ(z->AddItemBuff(c.pickUps[i]), 0);
+        }
+        seconds(c.lasts - 0.1f);   // every earlier timer has fired by now
+        EXPECT_TRUE(z->IsBuffExist(c.buffId));
+        seconds(0.2f);
+        EXPECT_FALSE(z->IsBuffExist(c.buffId));
+    }
 }
 
 TEST_F(BuffTest, ItemLevelLengthensOnlyItsOwnKind) {

@@ -54,7 +54,7 @@ which are design units (content scale 1).
 - Dialogs: `panel_dialog`, `title_confirm` + `icon_confirm`, `title_success` + `icon_success`,
   `title_lack_coin` + `icon_lack_coin`, `btn_ok`, `btn_cancel`.
 - HUD (`hud/`): `bar_top`, `plate_counter`, `icon_coin`, `icon_score`, `icon_savestar`, `btn_pause`,
-  `btn_savestar`, `buff_1` .. `buff_6`.
+  `btn_savestar`, `buff_1` .. `buff_9`.
 - Revive prompt: `panel_revive`, `title_revive`, `btn_revive`, `countdown_ring_bg` + `countdown_ring_1..8`,
   `countdown_ring`, and `hud/icon_savestar` beside the count.
 - Game over: `panel_gameover`, `title_gameover`, `label_score`, `label_best`, `label_gained`, `label_total`,
@@ -80,11 +80,10 @@ which are design units (content scale 1).
   Suggested timelines: idle = idle_1/idle_2, run = run_1/run_2, steer / steer_flip,
   boost, jump, fall (apex = hero_apex.png), tumble, ballon, ballon_back, documents,
   docujump, umbrella, jet.
-- HUD buff icons: `hud/buff_1.png` .. `hud/buff_6.png` for the children of the tag-2002
-  node (child tag = icon number). The buff table shares numbers: 4 is the jet and the
-  umbrella, 5 big CaiShen and garbage food, 6 big FuXing and the red bomb; the numbered
-  files show the in-run buff (umbrella, shrink, red bomb). Per-buff looks are there too
-  (`hud/buff_jet.png`, `hud/buff_bigcaishen.png`, ...).
+- HUD buff icons: `hud/buff_1.png` .. `hud/buff_9.png` for the children of the tag-2002
+  node (child tag = icon number), one number per buff: 1 attraction, 2 double coins,
+  3 shield, 4 umbrella, 5 shrink, 6 red bomb, 7 jet launch, 8 big CaiShen, 9 big FuXing.
+  The same looks are there under the buffs' names (`hud/buff_jet.png`, ...).
 - Masks: the shield bubble is 132 x 132, the YueLao glow 170 x 170 (drawn behind the
   hero), the double-coin sign 84 x 56 (the child that fades).
 - `deco/deco_3-2fog.png` and `deco/deco_4-2lightcurtain.png` are light on black for the

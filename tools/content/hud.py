@@ -68,9 +68,9 @@ def build():
     for name, fig, ring, purpose in buffs:
         imgs[name] = buff_icon(fig, ring)
         save_png(imgs[name], "hud/%s.png" % name, "hud", "HUD buff icon: " + purpose)
-    # Numbered icons for the tag-2002 node: several buffs share a number, so the shared
-    # numbers get the look of the buff a player meets during a run.
+    # Numbered icons for the tag-2002 node, one number per buff: the guide items' buffs
+    # (jet launch, big CaiShen, big FuXing) come after the six met during a run.
     numbered = {1: "buff_attract", 2: "buff_double", 3: "buff_shield", 4: "buff_umbrella", 5: "buff_shrink",
-                6: "buff_reduce"}
+                6: "buff_reduce", 7: "buff_jet", 8: "buff_bigcaishen", 9: "buff_bigfuxing"}
     for n, src in numbered.items():
         save_png(imgs[src], "hud/buff_%d.png" % n, "hud", "HUD buff icon number %d (tag %d), look of %s" % (n, n, src))
