@@ -137,8 +137,9 @@ int runScripted(Application& app, ScriptRunner& runner, long maxFrames) {
         if (maxFrames >= 0 && director->getTotalFrames() >= static_cast<unsigned long>(maxFrames)) break;
         platform->runFrame(static_cast<float>(director->getAnimationInterval()));
     }
+    const int code = director->getExitCode();
     director->reset();
-    return 0;
+    return code;
 }
 
 bool usesShell(bool demo) { return !demo; }

@@ -12,7 +12,7 @@ ControlLayerLoader* ControlLayerLoader::loader() {
 }
 
 ControlLayer* ControlLayerLoader::load() {
-    return SceneFileLoader::read<ControlLayer>("ui-game", {{"ControlLayer", loader()},
+    return SceneFileLoader::read<ControlLayer>(kFile, {{"ControlLayer", loader()},
                                                            {"LabelCoins", LabelCoinsLoader::loader()},
                                                            {"LabelScore", LabelScoreLoader::loader()},
                                                            {"LabelEnd", LabelEndLoader::loader()}});

@@ -7,5 +7,6 @@
 class ControlLayerLoader : public engine::LayerLoaderFor<ControlLayer> {
 public:
     static ControlLayerLoader* loader();
+    static constexpr const char* kFile = "ui-game";
     static ControlLayer* load();   // nullptr when the file cannot be read
 };

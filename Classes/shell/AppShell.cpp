@@ -5,6 +5,8 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "flow/StartupFailure.h"
+#include "shell/HomeLayerLoader.h"
 #include "shell/HomeScene.h"
 #include "flow/ScreenFlow.h"
 #include "shell/ShellScreens.h"
@@ -53,6 +55,7 @@ bool AppShell::applicationDidFinishLaunching() {
     }
     if (!first) {
         logError("AppShell: no first screen could be made");
+        StartupFailure::stop(HomeLayerLoader::kFile);
         return false;
     }
     director->runWithScene(first);

@@ -9,5 +9,5 @@ HomeLayerLoader* HomeLayerLoader::loader() {
 }
 
 HomeLayer* HomeLayerLoader::load() {
-    return SceneFileLoader::read<HomeLayer>("ccb/ui-home.ccbi", {{"HomeLayer", loader()}});
+    return SceneFileLoader::read<HomeLayer>(kFile, {{"HomeLayer", loader()}});
 }

@@ -6,6 +6,7 @@
 class HomeLayerLoader : public engine::LayerLoaderFor<HomeLayer> {
 public:
     static HomeLayerLoader* loader();
+    static constexpr const char* kFile = "ccb/ui-home.ccbi";
     // Reads "ccb/ui-home.ccbi" and returns its root, or nullptr when reading fails.
     static HomeLayer* load();
 };

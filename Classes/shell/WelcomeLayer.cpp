@@ -5,6 +5,8 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/TransitionScene.h"
 #include "engine/sceneio/AnimationManager.h"
+#include "flow/StartupFailure.h"
+#include "shell/HomeLayerLoader.h"
 #include "shell/HomeScene.h"
 #include "flow/ScreenFlow.h"
 
@@ -44,7 +46,9 @@ void WelcomeLayer::onEnter() {
     Layer::onEnter();
     animationManager_ = dynamic_cast<AnimationManager*>(getUserObject());
     if (!animationManager_) {
-        logError("WelcomeLayer: no animation manager, the welcome screen stays");
+        // A welcome file without its timeline would never lead on: go home at once.
+        logError("WelcomeLayer: no animation manager, going to the home screen");
+        scheduleOnce([this](float) { done(); }, 0, "welcomeDone");
         return;
     }
     animationManager_->setAnimationCompletedCallback([this]() { done(); });
@@ -60,6 +64,7 @@ void WelcomeLayer::done() {
     HomeScene* home = HomeScene::create();
     if (!home) {
         logError("WelcomeLayer::done HomeScene::create() return NULL!");
+        StartupFailure::stop(HomeLayerLoader::kFile);   // nothing to play from
         return;
     }
     TransitionScene* move = TransitionMoveInB::create(kToHomeSeconds, home);

@@ -14,6 +14,7 @@
 #include "engine/scene/Director.h"
 #include "hero/Zephyx.h"
 #include "flow/ScreenFlow.h"
+#include "flow/StartupFailure.h"
 #include "hud/ControlLayer.h"
 #include "hud/ControlLayerLoader.h"
 #include "hud/DeathNode.h"
@@ -92,7 +93,12 @@ bool GameLayer::init() {
     }
     setAccelerometerEnabled(true);
     controlLayer_ = ControlLayerLoader::load();
-    if (controlLayer_) addChild(controlLayer_, kHudZ);
+    if (!controlLayer_) {
+        // Without its HUD a run can neither be paused nor end with the revive prompt.
+        StartupFailure::stop(ControlLayerLoader::kFile);
+        return false;
+    }
+    addChild(controlLayer_, kHudZ);
     setTouchEnabled(true);
     scheduleUpdate();
     setKeypadEnabled(true);

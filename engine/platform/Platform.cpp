@@ -1,5 +1,7 @@
 #include "engine/platform/Platform.h"
 
+#include <cstdio>
+
 #include <SDL.h>
 #include <SDL_image.h>
 #include <algorithm>
@@ -104,8 +106,14 @@ int Platform::runLoop() {
         if (headless && !impl_->hook && !director->isAnimating() && impl_->config.maxFrames < 0) break;
     }
     (void)iterations;
+    const int code = director->getExitCode();
     director->reset();
-    return 0;
+    return code;
+}
+
+void Platform::showError(const std::string& title, const std::string& message) {
+    std::fprintf(stderr, "%s: %s\n", title.c_str(), message.c_str());
+    if (impl_->open && !impl_->config.headless) impl_->window.showErrorBox(title.c_str(), message.c_str());
 }
 
 void Platform::runFrame(float dt) {

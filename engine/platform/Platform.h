@@ -39,6 +39,9 @@ public:
     int runLoop();                 // until the director ends, the hook stops or maxFrames
     void runFrame(float dt);       // one iteration: SDL events, input, director frame
     void setBackground(bool inBackground);
+    // Tells the player something went wrong for good: on stderr, and in a window also in
+    // a plain error box.
+    void showError(const std::string& title, const std::string& message);
     bool isInBackground() const;
 
 private:

@@ -57,4 +57,10 @@ Size Window::getPixelSize() const {
     return Size(static_cast<float>(w), static_cast<float>(h));
 }
 
+void Window::showErrorBox(const char* title, const char* message) const {
+    if (!window_) return;
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title, message, window_) != 0)
+        logError("Window: the error box could not be shown: %s", SDL_GetError());
+}
+
 }  // namespace engine

@@ -22,6 +22,8 @@ public:
     Size getPixelSize() const;     // the drawable size in pixels
     bool isHeadless() const { return surface_ != nullptr && window_ == nullptr; }
     SDL_Renderer* getSDLRenderer() const { return renderer_; }
+    // A plain error box over the window (nothing when headless); waits for the player.
+    void showErrorBox(const char* title, const char* message) const;
 
 private:
     SDL_Window* window_ = nullptr;

@@ -34,6 +34,7 @@ struct Director::Impl {
     bool animating = true;
     bool drawing = true;
     bool ending = false;
+    int exitCode = 0;
     unsigned long frames = 0;
     float dt = 0;
 };
@@ -182,6 +183,11 @@ void Director::stopAnimation() { impl_->animating = false; }
 void Director::startAnimation() { impl_->animating = true; }
 bool Director::isAnimating() const { return impl_->animating; }
 void Director::end() { impl_->ending = true; }
+void Director::end(int exitCode) {
+    impl_->ending = true;
+    impl_->exitCode = exitCode;
+}
+int Director::getExitCode() const { return impl_->exitCode; }
 bool Director::isEnding() const { return impl_->ending; }
 unsigned long Director::getTotalFrames() const { return impl_->frames; }
 float Director::getDeltaTime() const { return impl_->dt; }
@@ -322,6 +328,7 @@ void Director::reset() {
     purge(impl_);
     impl_->cleanupRunning = false;
     impl_->ending = false;
+    impl_->exitCode = 0;
     impl_->animating = true;
     impl_->frames = 0;
     impl_->touchDispatcher.setDispatchEvents(true);

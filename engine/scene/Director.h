@@ -47,6 +47,8 @@ public:
     void startAnimation();
     bool isAnimating() const;
     void end();                         // asks the main loop to quit
+    void end(int exitCode);             // the same, and the process then exits with exitCode
+    int getExitCode() const;            // 0 unless end(code) said otherwise
     bool isEnding() const;
     void drawScene(float dt);           // one frame: scheduler, drawing, pool drain
     unsigned long getTotalFrames() const;
