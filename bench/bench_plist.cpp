@@ -1,4 +1,6 @@
-// Parsing a property list of about 100 KB, the size of a large configuration file.
+// Parsing a property list of about 100 KB, the size of a large configuration file, and one
+// dictionary of 100,000 keys read and written (aim: both together under 0.5 s; a look-up
+// that walked the keys made that n squared, 18 s for 80,000 keys).
 #include <benchmark/benchmark.h>
 #include <string>
 #include "engine/base/Array.h"
@@ -54,6 +56,35 @@ void BM_SerializePropertyList100KB(benchmark::State& state) {
     AutoreleasePool::getInstance()->drain();
 }
 BENCHMARK(BM_SerializePropertyList100KB)->Unit(benchmark::kMicrosecond);
+
+// One flat dictionary of n keys, the shape of a foreign file with a huge table.
+std::string makeWideDictionary(int keys) {
+    Dictionary* root = Dictionary::create();
+    for (int i = 0; i < keys; ++i) root->setObject(String::create(std::to_string(i * 3)), "key" + std::to_string(i));
+    std::string text = PropertyList::serialize(root);
+    AutoreleasePool::getInstance()->drain();
+    return text;
+}
+
+// Read and written again per iteration. The 25,000-key run beside it shows the growth:
+// a linear reader and writer take about a quarter of the 100,000-key time there.
+void BM_WideDictionaryReadAndWrite(benchmark::State& state) {
+    const std::string text = makeWideDictionary(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        Dictionary* d = PropertyList::parseDictionary(text.data(), text.size());
+        if (!d) state.SkipWithError("the document did not parse");
+        benchmark::DoNotOptimize(PropertyList::serialize(d));
+        AutoreleasePool::getInstance()->drain();
+    }
+    state.counters["keys"] = static_cast<double>(state.range(0));
+    state.counters["aim_s"] = 0.5;
+}
+BENCHMARK(BM_WideDictionaryReadAndWrite)
+    ->Arg(25000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace
 

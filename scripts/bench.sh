@@ -3,13 +3,14 @@
 # figure beside its budget as a ratio (ratio <= 1 meets the aim):
 #   run-frame logic / 16.7 ms frame (aim < 0.3 %), engine / raw SDL drawing (<= 1.10),
 #   headless frames per second (> 50,000), start-up to the first home frame (< 200 ms),
-#   a level load (< 10 ms), peak memory during a run (< 80 MB). For reference it also
+#   a level load (< 10 ms), peak memory during a run (< 80 MB), a property list of
+#   100,000 keys read and written (< 500 ms). For reference it also
 #   prints the start-up with every welcome frame drawn, which no one sees headless.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD=${BENCH_BUILD:-build/bench}
 cmake -S . -B "$BUILD" -DCMAKE_BUILD_TYPE=Release -DZEPHYX_TESTS=OFF >/dev/null
-cmake --build "$BUILD" -j"$(nproc)" --target zephyx bench_run bench_draw bench_level >/dev/null
+cmake --build "$BUILD" -j"$(nproc)" --target zephyx bench_run bench_draw bench_level bench_plist >/dev/null
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 OUT=$(mktemp -d)
 trap 'rm -rf "$OUT"' EXIT
@@ -17,6 +18,7 @@ trap 'rm -rf "$OUT"' EXIT
 "$BUILD/bench/bench_run" --benchmark_filter='BM_RunFrame$' --benchmark_out="$OUT/run.json" --benchmark_out_format=json >/dev/null 2>&1
 "$BUILD/bench/bench_draw" --benchmark_filter='/1000$' --benchmark_out="$OUT/draw.json" --benchmark_out_format=json >/dev/null 2>&1
 "$BUILD/bench/bench_level" --benchmark_out="$OUT/level.json" --benchmark_out_format=json >/dev/null 2>&1
+"$BUILD/bench/bench_plist" --benchmark_filter='BM_WideDictionary.*/100000' --benchmark_out="$OUT/plist.json" --benchmark_out_format=json >/dev/null 2>&1
 
 # Headless logic frames per second: the bot's runs without drawing, frames over wall time.
 start=$(date +%s.%N)
@@ -60,6 +62,7 @@ run_frame = bench("run", "BM_RunFrame")
 engine_draw = bench("draw", "BM_EngineSprites/1000")
 raw_draw = bench("draw", "BM_RawSDLSprites/1000")
 level = bench("level", "BM_LoadLevel")
+wide_plist = bench("plist", "BM_WideDictionaryReadAndWrite/100000/repeats:5_median")
 s, e = map(float, open(f"{out}/fps.txt").read().split())
 frames = sum(int(r["frames"]) for r in csv.DictReader(open(f"{out}/runs.csv")))
 fps = frames / (e - s)
@@ -74,6 +77,7 @@ rows = [
     ("  the same, every frame drawn", f"{startup_drawn * 1000:.0f} ms", "-", None),
     ("level load", f"{level * 1000:.2f} ms", "< 10 ms", level / 0.010),
     ("peak memory during a run", f"{mem_mb:.1f} MB", "< 80 MB", mem_mb / 80),
+    ("100,000-key plist read + write", f"{wide_plist * 1000:.0f} ms", "< 500 ms", wide_plist / 0.5),
 ]
 print(f"{'figure':32} {'measured':>14} {'aim':>10} {'ratio':>7}")
 for name, value, aim, ratio in rows:

@@ -186,9 +186,9 @@ void Zephyx::onChangeAvatar(Ref* payload) {
         logError("EventChangeAvatar without an integer");
         return;
     }
-    int type = value->getValue();
-    if (!AbilityMgr::isKnownAvatar(type)) {
-        logError("EventChangeAvatar: unknown character %d ignored", type);
+    int type = 0;
+    if (!value->intValue(&type) || !AbilityMgr::isKnownAvatar(type)) {
+        logError("EventChangeAvatar: unknown character %lld ignored", static_cast<long long>(value->getValue()));
         return;
     }
     avatarType_ = type;

@@ -51,7 +51,8 @@ int EffectMgr::init() {
 
 int EffectMgr::getEffectTag(const std::string& effectName) const {
     Integer* tag = effectTags_ ? dynamic_cast<Integer*>(effectTags_->objectForKey(effectName)) : nullptr;
-    return tag ? tag->getValue() : -1;
+    int value = -1;
+    return tag && tag->intValue(&value) ? value : -1;
 }
 
 void EffectMgr::addEffectToNode(Node* node) {

@@ -42,16 +42,29 @@ Dictionary::~Dictionary() { removeAllObjects(); }
 
 long Dictionary::find(const std::string& key) const {
     if (keyType_ != KeyType::Text) return -1;
-    for (size_t i = 0; i < entries_.size(); ++i)
-        if (entries_[i].textKey == key) return static_cast<long>(i);
-    return -1;
+    auto it = textIndex_.find(key);
+    return it == textIndex_.end() ? -1 : static_cast<long>(it->second);
 }
 
 long Dictionary::find(long key) const {
     if (keyType_ != KeyType::Int) return -1;
-    for (size_t i = 0; i < entries_.size(); ++i)
-        if (entries_[i].intKey == key) return static_cast<long>(i);
-    return -1;
+    auto it = intIndex_.find(key);
+    return it == intIndex_.end() ? -1 : static_cast<long>(it->second);
+}
+
+void Dictionary::indexAt(size_t i) {
+    if (keyType_ == KeyType::Text) textIndex_[entries_[i].textKey] = i;
+    else intIndex_[entries_[i].intKey] = i;
+}
+
+// Removal keeps the order of the others: every later entry moves up one place.
+void Dictionary::eraseAt(long i) {
+    Ref* old = entries_[i].value;
+    if (keyType_ == KeyType::Text) textIndex_.erase(entries_[i].textKey);
+    else intIndex_.erase(entries_[i].intKey);
+    entries_.erase(entries_.begin() + i);
+    for (size_t j = static_cast<size_t>(i); j < entries_.size(); ++j) indexAt(j);
+    old->release();
 }
 
 Ref* Dictionary::objectForKey(const std::string& key) const {
@@ -111,28 +124,25 @@ void Dictionary::store(Ref* obj, KeyType kind, Entry fresh) {
         return;
     }
     fresh.value = obj;
-    entries_.push_back(fresh);
+    entries_.push_back(std::move(fresh));
+    indexAt(entries_.size() - 1);
 }
 
 void Dictionary::removeObjectForKey(const std::string& key) {
     long i = find(key);
-    if (i < 0) return;
-    Ref* old = entries_[i].value;
-    entries_.erase(entries_.begin() + i);
-    old->release();
+    if (i >= 0) eraseAt(i);
 }
 
 void Dictionary::removeObjectForKey(long key) {
     long i = find(key);
-    if (i < 0) return;
-    Ref* old = entries_[i].value;
-    entries_.erase(entries_.begin() + i);
-    old->release();
+    if (i >= 0) eraseAt(i);
 }
 
 void Dictionary::removeAllObjects() {
     std::vector<Entry> old;
     old.swap(entries_);
+    textIndex_.clear();
+    intIndex_.clear();
     keyType_ = KeyType::None;
     for (Entry& e : old) e.value->release();
 }
@@ -154,11 +164,14 @@ std::vector<long> Dictionary::allIntKeys() const {
 Dictionary* Dictionary::clone() const {
     Dictionary* copy = create();
     copy->keyType_ = keyType_;
+    copy->entries_.reserve(entries_.size());
     for (const Entry& e : entries_) {
         Entry c = e;
         c.value = ValueHelpers::cloneValue(e.value);   // +1 owned by the copy
         copy->entries_.push_back(c);
     }
+    copy->textIndex_ = textIndex_;
+    copy->intIndex_ = intIndex_;
     return copy;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <unordered_map>
 #include <vector>
 #include "engine/base/Ref.h"
 
@@ -8,7 +9,8 @@ class String;
 
 // A map of retained objects by text key or by integer key (one kind per dictionary,
 // fixed by the first insertion). Keys keep the order in which they were first set, so
-// a dictionary written to a file lists its keys in that order.
+// a dictionary written to a file lists its keys in that order; an index beside that order
+// makes a look-up cost the same in a dictionary of a hundred thousand keys as in one of ten.
 class Dictionary : public Ref {
 public:
     enum class KeyType { None, Text, Int };
@@ -53,9 +55,13 @@ private:
     long find(const std::string& key) const;
     long find(long key) const;
     void store(Ref* obj, KeyType kind, Entry fresh);
+    void eraseAt(long i);
+    void indexAt(size_t i);
 
     KeyType keyType_ = KeyType::None;
-    std::vector<Entry> entries_;
+    std::vector<Entry> entries_;                       // in insertion order
+    std::unordered_map<std::string, size_t> textIndex_;   // key -> position in entries_
+    std::unordered_map<long, size_t> intIndex_;
 };
 
 }  // namespace engine

@@ -1,4 +1,5 @@
 #include "engine/base/Number.h"
+#include <climits>
 
 namespace engine {
 
@@ -11,7 +12,13 @@ T* boxed(V v) {
 }
 }  // namespace
 
-Integer* Integer::create(int v) { return boxed<Integer>(v); }
+Integer* Integer::create(int64_t v) { return boxed<Integer>(v); }
+
+bool Integer::intValue(int* out) const {
+    if (v_ < INT_MIN || v_ > INT_MAX) return false;
+    *out = static_cast<int>(v_);
+    return true;
+}
 Float* Float::create(float v) { return boxed<Float>(v); }
 Double* Double::create(double v) { return boxed<Double>(v); }
 Bool* Bool::create(bool v) { return boxed<Bool>(v); }

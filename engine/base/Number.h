@@ -1,16 +1,20 @@
 #pragma once
+#include <cstdint>
 #include "engine/base/Ref.h"
 
 namespace engine {
 
 // Boxed numbers and booleans for containers.
+// Integers hold 64 bits, the range a property list may carry; callers that keep an int
+// ask intValue(), which refuses what does not fit instead of wrapping it.
 class Integer : public Ref {
 public:
-    static Integer* create(int v);
-    int getValue() const { return v_; }
-    explicit Integer(int v) : v_(v) {}
+    static Integer* create(int64_t v);
+    int64_t getValue() const { return v_; }
+    bool intValue(int* out) const;   // false (out untouched) outside the 32-bit range
+    explicit Integer(int64_t v) : v_(v) {}
 private:
-    int v_;
+    int64_t v_;
 };
 
 class Float : public Ref {

@@ -58,9 +58,19 @@ void UserDefault::setBoolForKey(const std::string& key, bool value) {
 
 int UserDefault::getIntegerForKey(const std::string& key, int defaultValue) {
     Ref* v = values()->objectForKey(key);
-    if (auto* i = dynamic_cast<Integer*>(v)) return i->getValue();
+    int n = 0;
+    if (auto* i = dynamic_cast<Integer*>(v)) {
+        if (i->intValue(&n)) return n;
+        logError("UserDefault: \"%s\" = %lld does not fit an int, reading %d", key.c_str(),
+                 static_cast<long long>(i->getValue()), defaultValue);
+        return defaultValue;
+    }
     if (auto* b = dynamic_cast<Bool*>(v)) return b->getValue() ? 1 : 0;
-    if (auto* f = dynamic_cast<Float*>(v)) return static_cast<int>(f->getValue());
+    if (auto* f = dynamic_cast<Float*>(v)) {
+        const float x = f->getValue();
+        // A cast of a float beyond the int range is undefined: such a value reads as the default.
+        return x > -2147483648.0f && x < 2147483648.0f ? static_cast<int>(x) : defaultValue;
+    }
     if (auto* s = dynamic_cast<String*>(v)) return s->intValue();
     return defaultValue;
 }

@@ -30,6 +30,44 @@ TEST_F(DictionaryTest, KeysKeepFirstInsertionOrderAndReplaceInPlace) {
     EXPECT_EQ(d->allKeys(), (std::vector<std::string>{"alpha", "mid", "zeta"}));
 }
 
+// Look-ups go through an index beside the key order: removals in the middle must move
+// every later key's place in both, or look-ups find a neighbour's value.
+TEST_F(DictionaryTest, LookUpsStayRightAfterRemovalsAnywhere) {
+    Dictionary* text = Dictionary::create();
+    Dictionary* ints = Dictionary::create();
+    std::vector<std::string> expectedKeys;
+    for (int i = 0; i < 50; ++i) {
+        text->setObject(Integer::create(i), "k" + std::to_string(i));
+        ints->setObject(Integer::create(i), long(i * 7));
+    }
+    for (int i : {0, 17, 18, 49, 25}) {
+        text->removeObjectForKey("k" + std::to_string(i));
+        ints->removeObjectForKey(long(i * 7));
+    }
+    text->setObject(Integer::create(100), "k17");   // back at the end
+    for (int i = 0; i < 50; ++i) {
+        if (i == 0 || i == 18 || i == 49 || i == 25) {
+            EXPECT_EQ(text->objectForKey("k" + std::to_string(i)), nullptr) << i;
+            continue;
+        }
+        if (i != 17) expectedKeys.push_back("k" + std::to_string(i));
+        auto* v = dynamic_cast<Integer*>(text->objectForKey("k" + std::to_string(i)));
+        ASSERT_NE(v, nullptr) << i;
+        EXPECT_EQ(v->getValue(), i == 17 ? 100 : i);
+        if (i == 17) continue;
+        auto* w = dynamic_cast<Integer*>(ints->objectForKey(long(i * 7)));
+        ASSERT_NE(w, nullptr) << i;
+        EXPECT_EQ(w->getValue(), i);
+    }
+    expectedKeys.push_back("k17");
+    EXPECT_EQ(text->allKeys(), expectedKeys);
+    EXPECT_EQ(ints->count(), 45u);
+    Dictionary* copy = text->clone();
+    copy->removeObjectForKey("k1");
+    EXPECT_EQ(dynamic_cast<Integer*>(copy->objectForKey("k2"))->getValue(), 2) << "a clone has its own index";
+    EXPECT_EQ(dynamic_cast<Integer*>(text->objectForKey("k1"))->getValue(), 1);
+}
+
 TEST_F(DictionaryTest, ValueForKeyGivesTextOfAnyBoxedValue) {
     Dictionary* d = Dictionary::create();
     d->setObject(Integer::create(12), "i");

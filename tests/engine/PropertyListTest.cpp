@@ -113,7 +113,7 @@ TEST_F(PropertyListTest, MalformedInputIsRejectedWithAReason) {
         {"value without key", wrap("<dict><string>x</string></dict>"), "expected <key>"},
         {"bad integer", wrap("<dict><key>n</key><integer>12abc</integer></dict>"), "bad <integer>"},
         {"empty integer", wrap("<dict><key>n</key><integer/></dict>"), "bad <integer>"},
-        {"huge integer", wrap("<dict><key>n</key><integer>99999999999</integer></dict>"), "out of range"},
+        {"huge integer", wrap("<dict><key>n</key><integer>9223372036854775808</integer></dict>"), "out of range"},
         {"bad real", wrap("<dict><key>r</key><real>1.5.2</real></dict>"), "bad <real>"},
         {"unknown element", wrap("<dict><key>d</key><date>2020</date></dict>"), "<date>"},
         {"text in dict", wrap("<dict>stray<key>a</key><true/></dict>"), "unexpected text"},
