@@ -3,8 +3,6 @@
 #include <climits>
 #include <cstdio>
 #include <cstring>
-#include <cerrno>
-#include <sys/stat.h>
 #include "config/ItemConfMgr.h"
 #include "config/SaveDataReader.h"
 #include "config/ZephyxDataTick.h"
@@ -46,17 +44,7 @@ Dictionary* entryOf(Dictionary* dict, long key) {
 ZephyxDataMgr* ZephyxDataMgr::ms_instance = nullptr;
 
 std::string ZephyxDataMgr::keepAside(const std::string& path) {
-    std::string aside = path + ".unreadable";
-    struct stat st;
-    for (int n = 1; ::stat(aside.c_str(), &st) == 0; ++n) {
-        if (n > 999) return "";
-        aside = path + ".unreadable." + std::to_string(n);
-    }
-    if (std::rename(path.c_str(), aside.c_str()) != 0) {
-        logError("ZephyxDataMgr: cannot keep %s aside: %s", path.c_str(), std::strerror(errno));
-        return "";
-    }
-    return aside;
+    return FileUtils::getInstance()->keepAside(path, ".unreadable");
 }
 
 ZephyxDataMgr* ZephyxDataMgr::instance() {
@@ -131,9 +119,12 @@ int ZephyxDataMgr::loadData() {
     playerLevel_ = reader.getPlayerLevel();
     if (reader.isParsed() && reader.getFallbacks().empty()) return 0;
 
-    // Damaged: keep the original beside it, then write what was recovered.
+    // Damaged: a copy of the original is kept beside it first, while the save keeps its own
+    // name; only then is what was recovered written over it. A cut anywhere in between
+    // leaves either the damaged file or the recovered one under the save's name.
     const std::string aside = keepAside(path);
     if (!aside.empty()) logError("ZephyxDataMgr: the damaged save file was kept as %s", aside.c_str());
+    else logError("ZephyxDataMgr: no copy of the damaged save could be kept; writing what was recovered");
     dataChanged_ = false;
     saveData();
     return 0;

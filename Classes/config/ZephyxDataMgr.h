@@ -93,8 +93,8 @@ private:
     // write, so a crash can never keep the charge and lose what it bought.
     int chargeAndApply(int price, const std::function<void()>& apply);
     int parseStock(engine::Dictionary* entry) const;
-    // Renames an unreadable save aside (".unreadable", numbered when taken) so nothing of
-    // it is lost; the new name, or "" when that failed.
+    // Keeps a copy of an unreadable save aside (".unreadable", numbered when taken) so
+    // nothing of it is lost; the copy's name, or "" when that failed.
     static std::string keepAside(const std::string& path);
 
     static ZephyxDataMgr* ms_instance;

@@ -1,12 +1,16 @@
 #include "engine/platform/FileUtils.h"
 #include <SDL.h>
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include "engine/base/Log.h"
+#include "engine/platform/FileSystem.h"
 
 namespace engine {
 
@@ -50,7 +54,7 @@ bool writeAll(int fd, const std::string& data) {
     const char* p = data.data();
     size_t left = data.size();
     while (left > 0) {
-        ssize_t n = ::write(fd, p, left);
+        ssize_t n = FileSystem::get()->write(fd, p, left);
         if (n < 0) {
             if (errno == EINTR) continue;
             return false;
@@ -58,6 +62,29 @@ bool writeAll(int fd, const std::string& data) {
         p += n;
         left -= static_cast<size_t>(n);
     }
+    return true;
+}
+
+// When this process started, near enough: a static set before main() runs. Temporary files
+// older than it were left by another run.
+struct timespec processStart() {
+    struct timespec t {};
+    clock_gettime(CLOCK_REALTIME, &t);
+    return t;
+}
+const struct timespec kProcessStart = processStart();
+
+bool olderThanProcess(const struct stat& st) {
+    if (st.st_mtim.tv_sec != kProcessStart.tv_sec) return st.st_mtim.tv_sec < kProcessStart.tv_sec;
+    return st.st_mtim.tv_nsec < kProcessStart.tv_nsec;
+}
+
+// "NAME.tmp-XXXXXX" as mkstemp makes it from our pattern: six letters or digits.
+bool isOurTemporaryName(const std::string& name) {
+    const size_t at = name.rfind(".tmp-");
+    if (at == std::string::npos || at == 0 || name.size() != at + 5 + 6) return false;
+    for (size_t i = at + 5; i < name.size(); ++i)
+        if (!std::isalnum(static_cast<unsigned char>(name[i]))) return false;
     return true;
 }
 
@@ -149,63 +176,148 @@ bool FileUtils::getFileData(const std::string& path, std::string* out) const {
     return true;
 }
 
+bool FileUtils::syncFolder(const std::string& dir, const std::string& changed) const {
+    FileSystem* fs = FileSystem::get();
+    int fd = fs->openDirectory(dir);
+    if (fd < 0) {
+        logError("FileUtils: cannot open folder '%s' to make '%s' durable: %s", dir.c_str(), changed.c_str(),
+                 std::strerror(errno));
+        return false;
+    }
+    const bool synced = fs->sync(fd) == 0;
+    const int syncErrno = errno;
+    fs->close(fd);
+    if (!synced) {
+        logError("FileUtils: sync of folder '%s' failed, '%s' may not survive a power cut: %s", dir.c_str(),
+                 changed.c_str(), std::strerror(syncErrno));
+        return false;
+    }
+    // The one place where a change is known to be on disk.
+    if (durableHook_) durableHook_(changed);
+    return true;
+}
+
+// A new temporary file from pattern ("...XXXXXX") holding data, flushed to disk and closed.
+bool FileUtils::writeTemporary(const std::string& pattern, const std::string& data, std::string* tmp) const {
+    FileSystem* fs = FileSystem::get();
+    *tmp = pattern;
+    int fd = fs->createTemporary(tmp);
+    if (fd < 0) {
+        logError("FileUtils: cannot create a temporary file '%s': %s", pattern.c_str(), std::strerror(errno));
+        return false;
+    }
+    bool written = writeAll(fd, data) && fs->sync(fd) == 0;
+    int savedErrno = errno;
+    if (fs->close(fd) != 0 && written) {
+        written = false;
+        savedErrno = errno;
+    }
+    if (!written) {
+        fs->unlink(*tmp);
+        logError("FileUtils: cannot write '%s': %s", tmp->c_str(), std::strerror(savedErrno));
+    }
+    return written;
+}
+
 bool FileUtils::writeFileAtomically(const std::string& path, const std::string& data) const {
     if (path.empty()) {
         logError("FileUtils: cannot write a file with no name");
         return false;
     }
-    const std::string dir = parentDir(path);
-    std::string tmp = path + ".tmp-XXXXXX";
-    int fd = ::mkstemp(&tmp[0]);
-    if (fd < 0) {
-        logError("FileUtils: cannot create a temporary file beside '%s': %s", path.c_str(), std::strerror(errno));
+    FileSystem* fs = FileSystem::get();
+    std::string tmp;
+    if (!writeTemporary(path + ".tmp-XXXXXX", data, &tmp)) {
+        logError("FileUtils: cannot write '%s'", path.c_str());
         return false;
     }
-    ::fchmod(fd, 0644);
-    bool written = fault_ != WriteFault::OnWrite && writeAll(fd, data) && ::fsync(fd) == 0;
-    int savedErrno = fault_ == WriteFault::OnWrite ? EIO : errno;
-    if (::close(fd) != 0 && written) {
-        written = false;
-        savedErrno = errno;
-    }
-    if (!written) {
-        ::unlink(tmp.c_str());
-        logError("FileUtils: cannot write '%s': %s", path.c_str(), std::strerror(savedErrno));
-        return false;
-    }
-    bool renamed = fault_ != WriteFault::OnRename && ::rename(tmp.c_str(), path.c_str()) == 0;
-    if (!renamed) {
-        savedErrno = fault_ == WriteFault::OnRename ? EIO : errno;
-        ::unlink(tmp.c_str());
+    if (fs->rename(tmp, path) != 0) {
+        const int savedErrno = errno;
+        fs->unlink(tmp);
         logError("FileUtils: cannot replace '%s': %s", path.c_str(), std::strerror(savedErrno));
         return false;
     }
     // The rename is durable only once the folder itself is on disk.
-    int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dfd >= 0) {
-        if (::fsync(dfd) != 0) log("FileUtils: folder sync of '%s' failed: %s", dir.c_str(), std::strerror(errno));
-        ::close(dfd);
+    return syncFolder(parentDir(path), path);
+}
+
+std::string FileUtils::keepAside(const std::string& path, const std::string& suffix) const {
+    FileSystem* fs = FileSystem::get();
+    std::string aside;
+    bool kept = false;
+    int linkErrno = 0;
+    for (int n = 0; n < 1000 && !kept; ++n) {
+        aside = path + suffix + (n == 0 ? "" : "." + std::to_string(n));
+        if (fs->link(path, aside) == 0) kept = true;
+        else if ((linkErrno = errno) != EEXIST) break;
     }
-    return true;
+    if (!kept && linkErrno != EEXIST) {
+        // No hard links here (some file systems have none): a copy does the same job.
+        std::string data, tmp;
+        struct stat st;
+        for (int n = 0; n < 1000; ++n) {
+            aside = path + suffix + (n == 0 ? "" : "." + std::to_string(n));
+            if (::stat(aside.c_str(), &st) != 0) break;
+        }
+        kept = getFileData(path, &data) && writeTemporary(aside + ".tmp-XXXXXX", data, &tmp);
+        if (kept && fs->rename(tmp, aside) != 0) {
+            fs->unlink(tmp);
+            kept = false;
+        }
+    }
+    if (!kept) {
+        logError("FileUtils: cannot keep a copy of '%s' aside: %s", path.c_str(), std::strerror(linkErrno));
+        return "";
+    }
+    return syncFolder(parentDir(path), aside) ? aside : "";
 }
 
 bool FileUtils::createDirectories(const std::string& dir) const {
     if (dir.empty()) return false;
-    std::string partial;
+    FileSystem* fs = FileSystem::get();
+    bool durable = true;
     size_t pos = 0;
     while (pos != std::string::npos) {
         size_t next = dir.find('/', pos + 1);
-        partial = dir.substr(0, next);
-        if (!partial.empty() && partial != "/" && ::mkdir(partial.c_str(), 0755) != 0 && errno != EEXIST) {
+        const std::string partial = dir.substr(0, next);
+        pos = next;
+        if (partial.empty() || partial == "/" || isDirectory(partial)) continue;
+        if (fs->makeDirectory(partial) != 0 && errno != EEXIST) {
             logError("FileUtils: cannot create folder '%s': %s", partial.c_str(), std::strerror(errno));
             return false;
         }
-        pos = next;
+        // A new folder is only an entry of its parent until the parent reaches the disk.
+        durable = syncFolder(parentDir(partial), partial) && durable;
     }
-    return isDirectory(dir);
+    return isDirectory(dir) && durable;
 }
 
-bool FileUtils::removeFile(const std::string& path) const { return ::unlink(path.c_str()) == 0; }
+bool FileUtils::removeFile(const std::string& path) const { return FileSystem::get()->unlink(path) == 0; }
+
+int FileUtils::removeStaleTemporaryFiles(const std::string& dir) const {
+    DIR* d = ::opendir(dir.c_str());
+    if (!d) return 0;
+    std::vector<std::string> stale;
+    while (struct dirent* e = ::readdir(d)) {
+        const std::string name = e->d_name;
+        struct stat st;
+        const std::string full = join(dir, name);
+        if (isOurTemporaryName(name) && ::lstat(full.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
+            olderThanProcess(st))
+            stale.push_back(full);
+    }
+    ::closedir(d);
+    int removed = 0;
+    for (const std::string& path : stale) {
+        if (removeFile(path)) {
+            ++removed;
+            log("FileUtils: removed '%s', left by an interrupted write", path.c_str());
+        } else {
+            logError("FileUtils: cannot remove '%s': %s", path.c_str(), std::strerror(errno));
+        }
+    }
+    if (removed > 0) syncFolder(dir, dir);
+    return removed;
+}
 
 std::string FileUtils::getWritablePath() const {
     std::string dir = writablePath_;

@@ -29,28 +29,44 @@ public:
     // Reads the whole file; false (out cleared, a log line naming the file) on failure.
     bool getFileData(const std::string& path, std::string* out) const;
 
-    // --- writing ---
+    // --- writing (every call goes through FileSystem, so a test can cut it anywhere) ---
     // Writes to a temporary file in the same folder, flushes it to disk, renames it over
-    // path and syncs the folder: the old file stays whole if anything fails.
+    // path and syncs the folder: the old file stays whole if anything fails. False, with a
+    // log line, when any step fails, the folder's sync included: then the new content may
+    // not survive a power cut, and the caller keeps it pending.
     bool writeFileAtomically(const std::string& path, const std::string& data) const;
-    bool createDirectories(const std::string& dir) const;   // mkdir -p; true if it exists
+    // Keeps a copy of path beside it under path + suffix (numbered ".1", ".2"... when taken)
+    // without taking the file away from its own name: a hard link, or a copy where the
+    // file system has none, made durable by a sync of the folder. The copy's name, or ""
+    // (and a log line) when no copy could be made.
+    std::string keepAside(const std::string& path, const std::string& suffix) const;
+    // mkdir -p; each folder made is made durable by a sync of its parent. True if it exists.
+    bool createDirectories(const std::string& dir) const;
     bool removeFile(const std::string& path) const;
+    // Removes the temporary files ("NAME.tmp-XXXXXX") that interrupted writes left in dir
+    // and that are older than this process; every other file stays. How many went.
+    int removeStaleTemporaryFiles(const std::string& dir) const;
+
+    // Called with the path after each change on disk is durable (its folder synced): an
+    // atomic write, a copy kept aside, a new folder. A platform whose storage must be told
+    // of changes (a browser's persistent store) hooks in here; nullptr for none.
+    void setDurableChangeHook(void (*hook)(const std::string& path)) { durableHook_ = hook; }
 
     // The per-user data folder, always ending with '/': the folder given to
     // setWritablePath, else $ZEPHYX_DATA_DIR, else SDL's preference path for "zephyx".
     std::string getWritablePath() const;
     void setWritablePath(const std::string& dir);          // "" restores the default
 
-    // Test hook: make the next atomic writes fail at the given step.
-    enum class WriteFault { None, OnWrite, OnRename };
-    void setWriteFaultForTesting(WriteFault fault) { fault_ = fault; }
-
 private:
     FileUtils() = default;
     std::string root_;
     std::vector<std::string> searchPaths_;
     std::string writablePath_;
-    WriteFault fault_ = WriteFault::None;
+    void (*durableHook_)(const std::string& path) = nullptr;
+
+    // Syncs dir so the change to `changed` inside it survives a power cut; logs a failure.
+    bool syncFolder(const std::string& dir, const std::string& changed) const;
+    bool writeTemporary(const std::string& pattern, const std::string& data, std::string* tmp) const;
 };
 
 }  // namespace engine

@@ -1,5 +1,4 @@
 #include "engine/platform/UserDefault.h"
-#include <cstdio>
 #include "engine/base/Dictionary.h"
 #include "engine/base/Log.h"
 #include "engine/base/Number.h"
@@ -24,10 +23,11 @@ Dictionary* UserDefault::values() {
     if (files->isFileExist(path)) {
         values_ = Dictionary::createWithContentsOfFile(path);
         if (!values_) {
-            // Keep the unreadable file for inspection instead of overwriting it on the next flush.
-            std::string aside = path + ".bad";
-            std::rename(path.c_str(), aside.c_str());
-            logError("UserDefault: '%s' is unreadable; moved to '%s', starting empty", path.c_str(), aside.c_str());
+            // A copy is kept for inspection before the next flush replaces the file; the file
+            // keeps its own name meanwhile, so no moment of a cut finds it gone.
+            const std::string aside = files->keepAside(path, ".bad");
+            logError("UserDefault: '%s' is unreadable; %s%s, starting empty", path.c_str(),
+                     aside.empty() ? "no copy could be kept" : "a copy is kept as ", aside.c_str());
         }
     }
     if (!values_) values_ = Dictionary::create();

@@ -1,7 +1,8 @@
 #pragma once
 // The engine's small key-value store (booleans, integers, strings), kept in memory and
 // written as "UserDefault.plist" in the writable directory by flush(), by atomic replace.
-// It is loaded on first use; a corrupt file is set aside (".bad") and the store starts empty.
+// It is loaded on first use; a corrupt file is kept aside (a copy as ".bad", numbered when
+// taken) and the store starts empty.
 #include <string>
 
 namespace engine {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
+#include "support/FaultyFileSystem.h"
 #include "support/TempDir.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
@@ -27,7 +29,6 @@ protected:
         fu->setResourceRoot(oldRoot);
         fu->setSearchPaths(oldPaths);
         fu->setWritablePath("");
-        fu->setWriteFaultForTesting(FileUtils::WriteFault::None);
         setLogLevel(LogLevel::Debug);
     }
 };
@@ -117,10 +118,12 @@ TEST_F(FileUtilsTest, AtomicWriteReplacesWholeFile) {
 }
 
 TEST_F(FileUtilsTest, FailedAtomicWriteKeepsOldFileAndLeavesNoTemporary) {
-    for (auto fault : {FileUtils::WriteFault::OnWrite, FileUtils::WriteFault::OnRename}) {
+    using Op = testsupport::FaultyFileSystem::Op;
+    for (Op fault : {Op::Write, Op::SyncFile, Op::Rename}) {
         std::string path = dir.write("zephyx_data.plist", "precious");
-        fu->setWriteFaultForTesting(fault);
-        EXPECT_FALSE(fu->writeFileAtomically(path, "half"));
+        testsupport::FaultyFileSystem fs;
+        fs.fail(fault, EIO);
+        EXPECT_FALSE(fu->writeFileAtomically(path, "half")) << fs.journalText();
         EXPECT_EQ(dir.read("zephyx_data.plist"), "precious");
         EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
     }

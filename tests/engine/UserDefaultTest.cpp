@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <cerrno>
 #include <filesystem>
+#include "support/FaultyFileSystem.h"
 #include "support/TempDir.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
@@ -70,9 +72,11 @@ TEST_F(UserDefaultTest, FailedFlushReportsFailureAndKeepsOldFile) {
     ud->setIntegerForKey("HighestScore", 1);
     ASSERT_TRUE(ud->flush());
     ud->setIntegerForKey("HighestScore", 2);
-    FileUtils::getInstance()->setWriteFaultForTesting(FileUtils::WriteFault::OnRename);
-    EXPECT_FALSE(ud->flush());
-    FileUtils::getInstance()->setWriteFaultForTesting(FileUtils::WriteFault::None);
+    {
+        testsupport::FaultyFileSystem fs;
+        fs.fail(testsupport::FaultyFileSystem::Op::Rename, EIO);
+        EXPECT_FALSE(ud->flush());
+    }
     ud->reset();
     EXPECT_EQ(ud->getIntegerForKey("HighestScore", 0), 1);
 }

@@ -4,6 +4,8 @@
 // members.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -34,6 +36,7 @@
 #include "store/NormalItemStoreMidLayerLoader.h"
 #include "store/StoreMembers.h"
 #include "store/StorePurchase.h"
+#include "support/FaultyFileSystem.h"
 #include "support/TempDir.h"
 
 using namespace engine;
@@ -88,7 +91,6 @@ protected:
         d->setDesignResolutionSize(480, 800);
         Input::getInstance()->reset();
         FileUtils::getInstance()->setWritablePath(data_.path() + "/");
-        FileUtils::getInstance()->setWriteFaultForTesting(FileUtils::WriteFault::None);
         FileUtils::getInstance()->setResourceRoot(ZEPHYX_TEST_RESOURCES);
         FileUtils::getInstance()->setSearchPaths(AppShell::searchPathsFor("iphone"));
         ZephyxDataMgr::destroyInstanceForTests();
@@ -101,7 +103,6 @@ protected:
     }
     void TearDown() override {
         setLogSink(nullptr);
-        FileUtils::getInstance()->setWriteFaultForTesting(FileUtils::WriteFault::None);
         Director::getInstance()->reset();
         ZephyxDataMgr::destroyInstanceForTests();
         FileUtils::getInstance()->setWritablePath("");
@@ -403,7 +404,8 @@ TEST_P(StoreUnsavedTest, APurchaseThatCannotBeSavedIsUndone) {
     data()->upgradeNormalItem("ItemLogo");   // something owned already, saved
     data()->buyGuideItem("ItemJet");
     const int coins = data()->getMoneyNum();
-    FileUtils::getInstance()->setWriteFaultForTesting(FileUtils::WriteFault::OnRename);
+    auto fs = std::make_unique<testsupport::FaultyFileSystem>();
+    fs->fail(testsupport::FaultyFileSystem::Op::Rename, EIO);
     EXPECT_EQ(GetParam().buy(), StorePurchase::kNotSaved);
     EXPECT_EQ(data()->getMoneyNum(), coins);
     EXPECT_EQ(data()->getItemLevel("ItemLogo"), 1);
@@ -411,7 +413,7 @@ TEST_P(StoreUnsavedTest, APurchaseThatCannotBeSavedIsUndone) {
     EXPECT_EQ(data()->getGuideItemNum("ItemJet"), 1);
     EXPECT_EQ(data()->getSavestarNum(), 0);
     EXPECT_TRUE(logged("could not be saved"));
-    FileUtils::getInstance()->setWriteFaultForTesting(FileUtils::WriteFault::None);
+    fs.reset();
     restart();
     EXPECT_EQ(data()->getMoneyNum(), coins);
     EXPECT_EQ(data()->getItemLevel("ItemLogo"), 1);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scheduler.h"
+#include "support/FaultyFileSystem.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -56,7 +58,6 @@ protected:
     }
     void TearDown() override {
         ZephyxDataMgr::destroyInstanceForTests();
-        FileUtils::getInstance()->setWriteFaultForTesting(FileUtils::WriteFault::None);
         FileUtils::getInstance()->setWritablePath("");
         engine::setLogSink(nullptr);
         engine::AutoreleasePool::getInstance()->drain();   // no frame runs in these tests
@@ -270,11 +271,13 @@ TEST_F(ZephyxDataMgrTest, FlushIfPendingWritesAPendingChange) {
 TEST_F(ZephyxDataMgrTest, AKillBeforeTheRenameLeavesTheOldFileWhole) {
     data()->subMoney(100);
     const std::string before = fileText();
-    FileUtils::getInstance()->setWriteFaultForTesting(FileUtils::WriteFault::OnRename);
-    data()->subMoney(100);
-    EXPECT_EQ(fileText(), before);
-    EXPECT_TRUE(data()->isDataChanged()) << "a failed write is still pending";
-    FileUtils::getInstance()->setWriteFaultForTesting(FileUtils::WriteFault::None);
+    {
+        testsupport::FaultyFileSystem fs;
+        fs.fail(testsupport::FaultyFileSystem::Op::Rename, EIO);
+        data()->subMoney(100);
+        EXPECT_EQ(fileText(), before);
+        EXPECT_TRUE(data()->isDataChanged()) << "a failed write is still pending";
+    }
     advance(5.0f);
     EXPECT_EQ(saved("playerMoney"), "9800");
     restart();
