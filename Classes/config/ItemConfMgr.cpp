@@ -69,9 +69,7 @@ void ItemConfMgr::destroyInstanceForTests() {
 
 ItemConfMgr::ItemConfMgr() = default;
 
-ItemConfMgr::~ItemConfMgr() {
-    if (itemConfDict_) itemConfDict_->release();
-}
+ItemConfMgr::~ItemConfMgr() = default;
 
 bool ItemConfMgr::init() {
     loadConf();
@@ -79,9 +77,7 @@ bool ItemConfMgr::init() {
 }
 
 void ItemConfMgr::loadConf() {
-    if (itemConfDict_) itemConfDict_->release();
     itemConfDict_ = Dictionary::create();
-    itemConfDict_->retain();
     itemConfDict_->setObject(makeNormalLevels("action", "actionLogoBoost"), "ItemLogo");
     itemConfDict_->setObject(makeNormalLevels("action", "actionSilverVoltraBoost"), "ItemSilverVoltra");
     itemConfDict_->setObject(makeNormalLevels("action", "actionVoltraBloom"), "ItemVoltra");

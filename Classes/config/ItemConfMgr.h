@@ -4,14 +4,15 @@
 //   item name -> (level number -> record {"Cost", "typeName", ["ActionName"], ["ActionTimeAddValue"]})
 #include <string>
 
-namespace engine { class Dictionary; }
+#include "engine/base/Dictionary.h"
+#include "engine/base/RefPtr.h"
 
 class ItemConfMgr {
 public:
     static ItemConfMgr* instance();
     static void destroyInstanceForTests();
 
-    engine::Dictionary* getItemConfDict() const { return itemConfDict_; }
+    engine::Dictionary* getItemConfDict() const { return itemConfDict_.get(); }
     // The level record, or nullptr for an unknown item or a level it does not have
     // (0, or above its last level): callers must check before reading it.
     engine::Dictionary* getArgDict(const char* itemName, int level) const;
@@ -35,5 +36,5 @@ private:
     int lookUp(const std::string& itemName, int level, const char* key, std::string* value) const;
 
     static ItemConfMgr* ms_instance;
-    engine::Dictionary* itemConfDict_ = nullptr;
+    engine::RefPtr<engine::Dictionary> itemConfDict_;
 };

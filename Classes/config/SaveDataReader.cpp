@@ -22,12 +22,6 @@ const CounterKey kHighScore = {"highScore", 0, ZephyxDataMgr::kStartHighScore};
 const CounterKey kLevel = {"level", 1, ZephyxDataMgr::kStartPlayerLevel};
 
 bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
-
-Dictionary* newRetainedDict() {
-    Dictionary* d = Dictionary::create();
-    d->retain();
-    return d;
-}
 }  // namespace
 
 SaveDataReader::SaveDataReader()
@@ -36,10 +30,7 @@ SaveDataReader::SaveDataReader()
       highScore_(kHighScore.start),
       playerLevel_(kLevel.start) {}
 
-SaveDataReader::~SaveDataReader() {
-    if (guideItems_) guideItems_->release();
-    if (normalItems_) normalItems_->release();
-}
+SaveDataReader::~SaveDataReader() = default;
 
 bool SaveDataReader::parseCounter(const std::string& text, int minimum, int* out) {
     size_t begin = 0, end = text.size();
@@ -66,13 +57,11 @@ void SaveDataReader::fallBack(const char* key) {
 
 void SaveDataReader::read(const char* data, size_t size) {
     fallbacks_.clear();
-    if (guideItems_) guideItems_->release();
-    if (normalItems_) normalItems_->release();
-    guideItems_ = newRetainedDict();
-    normalItems_ = newRetainedDict();
+    guideItems_ = Dictionary::create();
+    normalItems_ = Dictionary::create();
 
     std::string error;
-    Dictionary* root = data && size > 0 ? PropertyList::parseDictionary(data, size, &error) : nullptr;
+    const RefPtr<Dictionary> root = data && size > 0 ? PropertyList::parseDictionary(data, size, &error) : nullptr;
     parsed_ = root != nullptr;
     if (!root) {
         logError("SaveDataReader: the save file does not parse (%s); keeping what can be read",
@@ -82,13 +71,11 @@ void SaveDataReader::read(const char* data, size_t size) {
         salvageCounters(data, size);
         return;
     }
-    root->retain();
     auto* guide = dynamic_cast<Dictionary*>(root->objectForKey(std::string("guideItem")));
     if (guide) readGuideItems(guide); else fallBack("guideItem");
     auto* normal = dynamic_cast<Dictionary*>(root->objectForKey(std::string("normalItem")));
     if (normal) readNormalItems(normal); else fallBack("normalItem");
     readCounters(root);
-    root->release();
 }
 
 void SaveDataReader::readCounters(const Dictionary* root) {

@@ -5,7 +5,8 @@
 #include <string>
 #include <vector>
 
-namespace engine { class Dictionary; }
+#include "engine/base/Dictionary.h"
+#include "engine/base/RefPtr.h"
 
 class SaveDataReader {
 public:
@@ -18,8 +19,8 @@ public:
 
     bool isParsed() const { return parsed_; }          // the document parsed as a whole
     const std::vector<std::string>& getFallbacks() const { return fallbacks_; }   // keys given starting values
-    engine::Dictionary* getGuideItems() const { return guideItems_; }   // integer keys
-    engine::Dictionary* getNormalItems() const { return normalItems_; }
+    engine::Dictionary* getGuideItems() const { return guideItems_.get(); }   // integer keys
+    engine::Dictionary* getNormalItems() const { return normalItems_.get(); }
     int getPlayerMoney() const { return playerMoney_; }
     int getTotalSavestars() const { return totalSavestars_; }
     int getHighScore() const { return highScore_; }
@@ -37,8 +38,8 @@ private:
 
     bool parsed_ = false;
     std::vector<std::string> fallbacks_;
-    engine::Dictionary* guideItems_ = nullptr;
-    engine::Dictionary* normalItems_ = nullptr;
+    engine::RefPtr<engine::Dictionary> guideItems_;
+    engine::RefPtr<engine::Dictionary> normalItems_;
     int playerMoney_;
     int totalSavestars_;
     int highScore_;

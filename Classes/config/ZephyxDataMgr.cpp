@@ -62,8 +62,7 @@ void ZephyxDataMgr::destroyInstanceForTests() {
 
 ZephyxDataMgr::~ZephyxDataMgr() {
     if (tick_) {
-        Director::getInstance()->getScheduler()->unschedule(kTickKey, tick_);
-        tick_->release();
+        Director::getInstance()->getScheduler()->unschedule(kTickKey, tick_.get());
     }
     replaceDicts(nullptr, nullptr);
 }
@@ -73,10 +72,6 @@ std::string ZephyxDataMgr::getSaveFilePath() const {
 }
 
 void ZephyxDataMgr::replaceDicts(Dictionary* guideItems, Dictionary* normalItems) {
-    if (guideItems) guideItems->retain();
-    if (normalItems) normalItems->retain();
-    if (guideItems_) guideItems_->release();
-    if (normalItems_) normalItems_->release();
     guideItems_ = guideItems;
     normalItems_ = normalItems;
 }
@@ -138,7 +133,7 @@ int ZephyxDataMgr::saveData() {
             guideOut->setObject(guideItems_->objectForKey(type), std::to_string(type));
     Dictionary* root = Dictionary::create();
     root->setObject(guideOut, "guideItem");
-    root->setObject(normalItems_ ? normalItems_ : Dictionary::create(), "normalItem");
+    root->setObject(normalItems_ ? normalItems_.get() : Dictionary::create(), "normalItem");
     root->setObject(String::createWithFormat("%d", playerMoney_), "playerMoney");
     root->setObject(String::createWithFormat("%d", totalSavestars_), "playerTotalSavestars");
     root->setObject(String::createWithFormat("%d", highScore_), "highScore");
@@ -166,10 +161,9 @@ int ZephyxDataMgr::SyncData() {
 int ZephyxDataMgr::beginSyncData() {
     if (tick_) return 0;
     tick_ = ZephyxDataTick::create();
-    tick_->retain();
-    ZephyxDataTick* tick = tick_;
+    ZephyxDataTick* tick = tick_.get();
     Director::getInstance()->getScheduler()->schedule(
-        [tick](float dt) { tick->tickSyncData(dt); }, static_cast<void*>(tick_), kTickKey,
+        [tick](float dt) { tick->tickSyncData(dt); }, static_cast<void*>(tick), kTickKey,
         kSyncInterval, Scheduler::kRepeatForever, 0.0f, false);
     return 0;
 }

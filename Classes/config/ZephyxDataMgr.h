@@ -7,8 +7,9 @@
 #include <string>
 #include "config/GuideItemType.h"
 
-namespace engine { class Dictionary; }
-class ZephyxDataTick;
+#include "config/ZephyxDataTick.h"
+#include "engine/base/Dictionary.h"
+#include "engine/base/RefPtr.h"
 
 class ZephyxDataMgr {
 public:
@@ -58,7 +59,7 @@ public:
     // 0 upgraded; -4 no next level or unknown item; -1 no coins; -2 too few coins;
     // -3 the charge was refused. The charge and the new level are written together.
     int upgradeNormalItem(const std::string& name);
-    engine::Dictionary* getItemDict() const { return normalItems_; }
+    engine::Dictionary* getItemDict() const { return normalItems_.get(); }
 
     // --- guide items (one-run consumables, by GuideItemType) --------------------------
     GuideItemType getGuideItemId(const char* name) const;
@@ -76,7 +77,7 @@ public:
     int delGuideItem(GuideItemType type);   // uses up the whole stock, written at once
     // Codes as for upgradeNormalItem; the charge and the new stock are written together.
     int buyGuideItem(const std::string& name);
-    engine::Dictionary* getGuildeItemDict() const { return guideItems_; }
+    engine::Dictionary* getGuildeItemDict() const { return guideItems_.get(); }
 
     // --- development aids ---------------------------------------------------------------
     void testJetItem();
@@ -99,8 +100,8 @@ private:
 
     static ZephyxDataMgr* ms_instance;
 
-    engine::Dictionary* guideItems_ = nullptr;
-    engine::Dictionary* normalItems_ = nullptr;
+    engine::RefPtr<engine::Dictionary> guideItems_;
+    engine::RefPtr<engine::Dictionary> normalItems_;
     int playerMoney_ = 0;
     int totalSavestars_ = 0;
     int highScore_ = 0;
@@ -108,5 +109,5 @@ private:
     bool dataChanged_ = false;
 
     int syncHeld_ = 0;   // > 0 while a purchase groups its charge and effect into one write
-    ZephyxDataTick* tick_ = nullptr;
+    engine::RefPtr<ZephyxDataTick> tick_;
 };

@@ -2,6 +2,8 @@
 // The screen changes that several screens make, each in one place: a change whose new
 // scene cannot be built does not happen, so the player is never left on a blank screen.
 // The screens themselves come from the factory the shell installs at start.
+#include "config/GameIds.h"
+
 namespace engine {
 class Layer;
 class Scene;
@@ -38,7 +40,7 @@ public:
     // Writes the save file now when it has unsaved changes.
     static void flushPendingSave();
 
-    static constexpr int kGameSceneTag = 1;
-    static constexpr int kPauseSceneTag = 2;
-    static constexpr int kLevelFinishSceneTag = 3;
+    static constexpr int kGameSceneTag = ::kGameSceneTag;
+    static constexpr int kPauseSceneTag = ::kPauseSceneTag;
+    static constexpr int kLevelFinishSceneTag = ::kLevelFinishSceneTag;
 };

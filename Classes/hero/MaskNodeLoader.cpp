@@ -11,8 +11,6 @@ MaskNodeLoader* MaskNodeLoader::loader() { return autoreleased(new MaskNodeLoade
 MaskNode* MaskNodeLoader::load(const std::string& path) {
     NodeLoaderLibrary* library = NodeLoaderLibrary::newDefaultNodeLoaderLibrary();
     library->registerNodeLoader("MaskNode", loader());
-    SceneReader* r = new SceneReader(library);
-    RefPtr<SceneReader> reader(r);
-    r->release();
-    return dynamic_cast<MaskNode*>(r->readNodeGraphFromFile(path));
+    RefPtr<SceneReader> reader = RefPtr<SceneReader>::adopt(new SceneReader(library));
+    return dynamic_cast<MaskNode*>(reader->readNodeGraphFromFile(path));
 }

@@ -9,6 +9,8 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
+#include "engine/scene/WeakNodeRef.h"
+#include "config/GameIds.h"
 #include "hero/ActionSuperJump.h"
 #include "hero/AddActionArgsEvent.h"
 #include "hero/MaskNode.h"
@@ -25,9 +27,6 @@ const char* const kAnimaNames[kZephyxAnimaCount + 1] = {
     "ballon", "ballon_back", "ballon", "fall", "tumble", nullptr, "documents", "docujump",
     "umbrella"};
 constexpr size_t kMaxAnimateNameLength = 19;
-constexpr int kBuffDocuments = 5;   // kDocumentsBuffId
-constexpr int kBuffUmbrella = 6;    // kUmbrellaBuffId
-constexpr int kBuffShield = 3;      // kScoreFactorShiledBuffId
 }  // namespace
 
 const char* zephyxAnimaName(int type) {
@@ -77,9 +76,10 @@ bool Zephyx::init() {
 
 void Zephyx::registerObservers() {
     NotificationCenter* nc = NotificationCenter::getInstance();
-    nc->addObserver(this, "EventChangeAvatar", [this](Ref* p) { onChangeAvatar(p); });
-    nc->addObserver(this, "EventAddActionArgs", [this](Ref* p) { onAddActionArgs(p); });
-    nc->addObserver(this, "EventSetitemLevel", [this](Ref* p) { onSetItemLevel(p); });
+    // The destructor removes these observers, so the handlers never outlive the hero.
+    nc->addObserver(this, kEventChangeAvatar, [this](Ref* p) { onChangeAvatar(p); });
+    nc->addObserver(this, kEventAddActionArgs, [this](Ref* p) { onAddActionArgs(p); });
+    nc->addObserver(this, kEventSetitemLevel, [this](Ref* p) { onSetItemLevel(p); });
 }
 
 void Zephyx::writeDiagnosticArgs() {
@@ -140,7 +140,7 @@ void Zephyx::onEnter() {
     if (!firstEnter_) return;
     stateToWaiting();
     NotificationCenter::getInstance()->postNotification(
-        "EventAddActionArgs", AddActionArgsEvent::create("actionVoltraBloom", 2));
+        kEventAddActionArgs, AddActionArgsEvent::create("actionVoltraBloom", 2));
     firstEnter_ = false;
     resetVerticalBookkeeping();
 }
@@ -155,11 +155,18 @@ void Zephyx::stopFlight(bool alsoVisual) {
 }
 
 FiniteTimeAction* Zephyx::animAction(const std::string& name) {
-    return CallFunc::create([this, name]() { runTimelineAnimate(zephyxNode_.get(), name.c_str()); });
+    // Held weakly for the same reason as call() below.
+    return CallFunc::create([hero = WeakNodeRef(this), name]() {
+        if (auto* alive = static_cast<Zephyx*>(hero.get())) alive->runTimelineAnimate(alive->zephyxNode_.get(), name.c_str());
+    });
 }
 
+// The next phase of the hero's flight, run by an action on one of his own nodes. It holds
+// him weakly: an action that outlives him (its node kept by someone else) does nothing.
 static CallFunc* call(Zephyx* z, void (Zephyx::*fn)()) {
-    return CallFunc::create([z, fn]() { (z->*fn)(); });
+    return CallFunc::create([hero = WeakNodeRef(z), fn]() {
+        if (auto* alive = static_cast<Zephyx*>(hero.get())) (alive->*fn)();
+    });
 }
 
 Vec2 Zephyx::spritePosition() const {
@@ -222,7 +229,7 @@ void Zephyx::stateToRasing() {
     float totalDist = getActionArgs(action, "totalDist");
     SuperJumpBy* jump = SuperJumpBy::create(totalTime, Vec2(0, totalDist), jumpHeight);
     const char* anim = "jump";
-    if (IsBuffExist(kBuffDocuments)) {
+    if (IsBuffExist(kDocumentsBuffId)) {
         log("kDocumentsBuffId");
         anim = "docujump";
     }
@@ -238,10 +245,10 @@ void Zephyx::stateRasingToFalling() {
     if (zephyxNode_) zephyxNode_->stopAllActions();   // the jump itself goes on
     stateType_ = kZephyxStateFalling;
     const char* anim = "fall";
-    if (IsBuffExist(kBuffDocuments)) {
+    if (IsBuffExist(kDocumentsBuffId)) {
         log("kDocumentsBuffId, falling");
         anim = "documents";
-    } else if (IsBuffExist(kBuffUmbrella)) {
+    } else if (IsBuffExist(kUmbrellaBuffId)) {
         anim = "umbrella";
     }
     runTimelineAnimate(zephyxNode_.get(), anim);
@@ -366,7 +373,7 @@ bool Zephyx::isRunningTimelineAnimate() const {
 
 void Zephyx::hideMaxkNode() {
     // The mask shows exactly while a shield protects him: a shield buff keeps it on.
-    if (shieldMask_ && !IsBuffExist(kBuffShield)) shieldMask_->setVisible(false);
+    if (shieldMask_ && !IsBuffExist(kScoreFactorShiledBuffId)) shieldMask_->setVisible(false);
 }
 
 void Zephyx::showMaxkNode() {

@@ -9,7 +9,7 @@
 #include "hero/MaskNode.h"
 #include "hero/TimerHelpers.h"
 #include "hero/Zephyx.h"
-#include "hero/ZephyxBuffTypes.h"
+#include "config/GameIds.h"
 #include "hero/ZephyxNode.h"
 
 using namespace engine;

@@ -4,16 +4,10 @@
 #include "config/TaskManager.h"
 #include "engine/base/Log.h"
 #include "hero/Zephyx.h"
-#include "hero/ZephyxBuffTypes.h"
+#include "config/GameIds.h"
 #include "objects/CoinKind.h"
 
 using namespace engine;
-
-namespace {
-constexpr int kTaskGoldVoltra = 1;     // "CollGoldVoltra"
-constexpr int kTaskSilverVoltra = 2;   // "CollSilverVoltra"
-constexpr int kTaskCoins = 3;          // "CollCoins"
-}  // namespace
 
 int Zephyx::coinWorth(int coinType) {
     switch (coinType) {
@@ -57,7 +51,7 @@ void Zephyx::collideWithCoin(ItemObject* item) {
         if (factor > 1) playDoubleScoreMask();
         onCoinsUpdate(coins_ + static_cast<int>(worth * factor + 0.5f));
     }
-    stepTask(kTaskCoins, "taskCoin miss?");
+    stepTask(kTaskCoins.id, "taskCoin miss?");
     throwUpAfterPickUp();
 }
 
@@ -74,14 +68,14 @@ void Zephyx::handleCollisionWith(GameObject* other, void* data) {
     switch (kind) {
     case kGameObjectCoin: collideWithCoin(item); break;
     case kGameObjectSilverVoltra:
-        stepTask(kTaskSilverVoltra, "taskSilverVoltra miss?");
+        stepTask(kTaskSilverVoltra.id, "taskSilverVoltra miss?");
         if (rising || falling) {
             setNextActionName("actionSilverVoltraBoost");
             stateNormalToInvincible();
         }
         break;
     case kGameObjectGoldVoltra:
-        stepTask(kTaskGoldVoltra, "taskGoldVoltra miss?");
+        stepTask(kTaskGoldVoltra.id, "taskGoldVoltra miss?");
         if (rising || falling || stateType_ == kZephyxStateBallon) {
             setNextActionName("actionVoltraBloom");
             stateNormalToBallon();

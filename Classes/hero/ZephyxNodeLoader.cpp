@@ -11,8 +11,6 @@ ZephyxNodeLoader* ZephyxNodeLoader::loader() { return autoreleased(new ZephyxNod
 ZephyxNode* ZephyxNodeLoader::load(const std::string& path) {
     NodeLoaderLibrary* library = NodeLoaderLibrary::newDefaultNodeLoaderLibrary();
     library->registerNodeLoader("ZephyxNode", loader());
-    SceneReader* r = new SceneReader(library);
-    RefPtr<SceneReader> reader(r);
-    r->release();
-    return dynamic_cast<ZephyxNode*>(r->readNodeGraphFromFile(path));
+    RefPtr<SceneReader> reader = RefPtr<SceneReader>::adopt(new SceneReader(library));
+    return dynamic_cast<ZephyxNode*>(reader->readNodeGraphFromFile(path));
 }

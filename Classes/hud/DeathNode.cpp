@@ -82,6 +82,8 @@ void DeathNode::removeFromHolder() {
         logError("DeathNode: the prompt is not in the HUD's prompt holder (tag 100)");
         return;
     }
+    // The holder drops the last reference while our own handler still runs: keep us
+    // alive until the frame ends.
     retain();
     autorelease();
     holder->removeChild(this, true);

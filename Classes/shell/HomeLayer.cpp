@@ -79,23 +79,13 @@ void HomeLayer::OnStorePressed(Ref* sender) {
 void HomeLayer::onSysSetPressed(Ref* sender) {
     (void)sender;
     log("HomeLayer::onSysSetPressed");
-    SysSetScene* settings = SysSetScene::create();
-    if (!settings) {
-        logError("HomeLayer::onSysSetPressed  SysSetScene::create() return NULL!");
-        return;
-    }
-    Director::getInstance()->pushScene(settings);
+    ScreenFlow::push(SysSetScene::create(), "HomeLayer::onSysSetPressed  SysSetScene::create() return NULL!");
 }
 
 void HomeLayer::OnBuySavestar(Ref* sender) {
     (void)sender;
     log("HomeLayer::OnBuySavestar");
-    BuySavestarScene* shop = BuySavestarScene::create();
-    if (!shop) {
-        logError("HomeLayer::OnBuySavestar  BuySavestarScene::create() return NULL!");
-        return;
-    }
-    Director::getInstance()->pushScene(shop);
+    ScreenFlow::push(BuySavestarScene::create(), "HomeLayer::OnBuySavestar  BuySavestarScene::create() return NULL!");
 }
 
 void HomeLayer::keyBackClicked() {

@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/platform/Audio.h"
 #include "engine/scene/Director.h"
+#include "flow/ScreenFlow.h"
 #include "shell/HomeScene.h"
 #include "shell/SysSetScene.h"
 
@@ -56,10 +57,5 @@ void PauseLayer::onHomePressed(Ref* sender) {
 void PauseLayer::onSysSetPressed(Ref* sender) {
     (void)sender;
     log("PauseLayer::onSysSetPressed!");
-    SysSetScene* settings = SysSetScene::create();
-    if (!settings) {
-        log("PauseLayer::onSysSetPressed  SysSetScene::create() return NULL!");
-        return;
-    }
-    Director::getInstance()->pushScene(settings);
+    ScreenFlow::push(SysSetScene::create(), "PauseLayer::onSysSetPressed  SysSetScene::create() return NULL!");
 }

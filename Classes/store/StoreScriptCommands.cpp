@@ -7,6 +7,7 @@
 #include "config/ZephyxDataMgr.h"
 #include "engine/scene/Director.h"
 #include "engine/testing/ScriptRunner.h"
+#include "flow/ScreenFlow.h"
 #include "store/BuySavestarScene.h"
 
 using namespace engine;
@@ -78,13 +79,9 @@ bool shopCommand(const Args& a, std::string* e) {
         *e = "unknown shop action '" + a[0] + "'";
         return false;
     }
-    BuySavestarScene* shop = BuySavestarScene::create();
-    if (!shop) {
-        *e = "the save-star shop could not be made";
-        return false;
-    }
-    Director::getInstance()->pushScene(shop);
-    return true;
+    if (ScreenFlow::push(BuySavestarScene::create(), "the save-star shop could not be made")) return true;
+    *e = "the save-star shop could not be made";
+    return false;
 }
 }  // namespace
 

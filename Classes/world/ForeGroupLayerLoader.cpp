@@ -23,9 +23,8 @@ void ForeGroupLayerLoader::registerSegmentClasses(NodeLoaderLibrary* library) {
 ForeGroupLayer* ForeGroupLayerLoader::load(const std::string& fileName) {
     NodeLoaderLibrary* library = NodeLoaderLibrary::newDefaultNodeLoaderLibrary();
     registerSegmentClasses(library);
-    SceneReader* reader = new SceneReader(library);
+    RefPtr<SceneReader> reader = RefPtr<SceneReader>::adopt(new SceneReader(library));
     Node* root = reader->readNodeGraphFromFile(fileName);
-    reader->release();
     if (!root) {
         logError("ForeGroupLayerLoader: segment file %s could not be read", fileName.c_str());
         return nullptr;

@@ -3,7 +3,10 @@
 // death / revive flow sit in their own sections below.
 #include "world/GameLayer.h"
 
+#include <memory>
+
 #include "config/CollectionTask.h"
+#include "config/GameIds.h"
 #include "config/SysCfg.h"
 #include "config/SysCfgManager.h"
 #include "config/TaskManager.h"
@@ -31,47 +34,33 @@ constexpr int kHudZ = 1000;
 
 GameLayer* GameLayer::create() { return createAutoreleased(new GameLayer(), &GameLayer::init); }
 
-GameLayer::GameLayer() {
-    setZephyxLogicDistance(0);
-    for (auto& row : foregroundCache_) {
-        for (auto& slot : row) slot = nullptr;
-    }
-}
+GameLayer::GameLayer() { setZephyxLogicDistance(0); }
 
 GameLayer::~GameLayer() {
-    NotificationCenter::getInstance()->removeObserver(this, "LoadNewLevelNotify");
+    NotificationCenter::getInstance()->removeObserver(this, kLoadNewLevelNotify);
     if (taskManager_) {
         taskManager_->removeAllTasks();
         taskManager_ = nullptr;
     }
-    if (zephyx_) {
-        zephyx_->setGameLayer(nullptr);
-        zephyx_->release();
-        zephyx_ = nullptr;
-    }
+    setZephyx(nullptr);
     for (RefPtr<Array>* list : {&backgrounds_, &decoLayers_, &foregrounds_}) {
         if (*list) (*list)->removeAllObjects();
         list->reset();
     }
-    for (auto& row : foregroundCache_) {
-        for (auto& segment : row) {
-            if (!segment) continue;
-            if (!segment->getParent()) {
-                segment->unscheduleAllSelectors();
-                segment->stopAllActions();
-            }
-            segment->setUserObject(nullptr);   // the timeline manager refers back to it
-            segment->release();
-            segment = nullptr;
-        }
-    }
+    for (int row = 0; row < kLevelRows; ++row) releaseCacheRow(row);
+}
+
+void GameLayer::setZephyx(Zephyx* z) {
+    // A hero let go may outlive the layer: he must no longer report to it.
+    if (zephyx_ && zephyx_.get() != z) zephyx_->setGameLayer(nullptr);
+    zephyx_ = z;
 }
 
 void GameLayer::addRunTasks() {
     taskManager_ = TaskManager::getInstance();
-    taskManager_->addTask(new CollectionTask("CollGoldVoltra", 1, 2));
-    taskManager_->addTask(new CollectionTask("CollSilverVoltra", 2, 5));
-    taskManager_->addTask(new CollectionTask("CollCoins", 3, 50));
+    for (const RunTaskId& task : {kTaskGoldVoltra, kTaskSilverVoltra, kTaskCoins}) {
+        taskManager_->addTask(std::make_unique<CollectionTask>(task.name, task.id, task.goal));
+    }
 }
 
 bool GameLayer::init() {
@@ -85,10 +74,9 @@ bool GameLayer::init() {
     const Size win = Director::getInstance()->getWinSize();
     startPos_ = Vec2(win.width / 2, (win.height + win.height) / 8);
     if (hero) {
-        zephyx_ = hero;
-        zephyx_->retain();
+        setZephyx(hero);
         zephyx_->setGameLayer(this);
-        addChild(zephyx_, kHeroZ);
+        addChild(hero, kHeroZ);
         zephyx_->setPosition(startPos_);
     }
     setAccelerometerEnabled(true);

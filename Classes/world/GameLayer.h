@@ -32,8 +32,8 @@ public:
 
     virtual int getZephyxLogicDistance() const { return logicDistance_; }
     virtual void setZephyxLogicDistance(int d) { logicDistance_ = d; }
-    virtual Zephyx* getZephyx() const { return zephyx_; }
-    virtual void setZephyx(Zephyx* z) { zephyx_ = z; }
+    virtual Zephyx* getZephyx() const { return zephyx_.get(); }
+    virtual void setZephyx(Zephyx* z);   // holds one reference to him
 
     // --- input -------------------------------------------------------------------------
     bool onTouchBegan(engine::Touch* touch) override;   // claims every touch
@@ -132,13 +132,13 @@ private:
     engine::Sprite* takeSnapshot();           // the run's last frame, greyed; nullptr when none
 
     int logicDistance_ = 0;
-    Zephyx* zephyx_ = nullptr;                // one reference, taken in init()
+    engine::RefPtr<Zephyx> zephyx_;
     engine::Vec2 startPos_;
     engine::RefPtr<engine::Array> backgrounds_;
     engine::RefPtr<engine::Array> decoLayers_;
     engine::RefPtr<engine::Array> foregrounds_;
     TaskManager* taskManager_ = nullptr;
-    ForeGroupLayer* foregroundCache_[kLevelRows][kSegmentsPerLevel];
+    engine::RefPtr<ForeGroupLayer> foregroundCache_[kLevelRows][kSegmentsPerLevel];   // empty at first
     ControlLayer* controlLayer_ = nullptr;    // a child of this layer
     int curLevel_ = 1;
     bool coinsBanked_ = false;                // the run's coins went to the balance

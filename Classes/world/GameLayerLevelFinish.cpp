@@ -14,12 +14,11 @@
 #include "world/GameLayer.h"
 #include "world/LevelFinishLayer.h"
 
+#include "config/GameIds.h"
+
 using namespace engine;
 
 namespace {
-const char* const kLoadNewLevel = "LoadNewLevelNotify";
-const char* const kNewLevelLoaded = "NewLevelLoadedNotify";
-constexpr int kLevelFinishTag = 3;
 const Color3B kGrey(166, 166, 166);
 }  // namespace
 
@@ -47,8 +46,8 @@ Sprite* GameLayer::takeSnapshot() {
 
 void GameLayer::onLevelFinish(int level) {
     NotificationCenter* centre = NotificationCenter::getInstance();
-    centre->removeObserver(this, kLoadNewLevel);   // never observed twice
-    centre->addObserver(this, kLoadNewLevel, [this](Ref* object) { loadNewLevelForegrounds(object); });
+    centre->removeObserver(this, kLoadNewLevelNotify);   // never observed twice
+    centre->addObserver(this, kLoadNewLevelNotify, [this](Ref* object) { loadNewLevelForegrounds(object); });
     levelFinishPending_ = true;
     pendingLevel_ = level;
 
@@ -63,14 +62,14 @@ void GameLayer::onLevelFinish(int level) {
         return;
     }
     if (snapshot) layer->addChild(snapshot, LevelFinishLayer::kSnapshotZ, LevelFinishLayer::kSnapshotTag);
-    scene->setTag(kLevelFinishTag);
+    scene->setTag(kLevelFinishSceneTag);
     layer->setNewLevel(level);
     Director::getInstance()->pushScene(scene);
 }
 
 void GameLayer::loadNewLevelForegrounds(Ref* object) {
     log("in GameLayer::loadNewLevelForegrounds");
-    NotificationCenter::getInstance()->removeObserver(this, kLoadNewLevel);
+    NotificationCenter::getInstance()->removeObserver(this, kLoadNewLevelNotify);
     if (!levelFinishPending_) {
         logError("GameLayer::loadNewLevelForegrounds: no level finish is pending, nothing is loaded");
         return;
@@ -91,5 +90,5 @@ void GameLayer::loadNewLevelForegrounds(Ref* object) {
     hideInvalidForeground();
     checkAddForeground();
     checkRecycleBackground();
-    NotificationCenter::getInstance()->postNotification(kNewLevelLoaded, payload.get());
+    NotificationCenter::getInstance()->postNotification(kNewLevelLoadedNotify, payload.get());
 }

@@ -70,7 +70,7 @@ ForeGroupLayer* GameLayer::getCachedForeground(int level, int index) const {
 
 void GameLayer::loadLevelForegrounds(int level) {
     level = clampLevel(level);
-    ForeGroupLayer** row = foregroundCache_[level - 1];
+    RefPtr<ForeGroupLayer>* row = foregroundCache_[level - 1];
     for (int i = 0; i < kSegmentsPerLevel; ++i) {
         if (row[i]) {
             // A second load of the same level keeps the segments it has (they may be active).
@@ -83,21 +83,19 @@ void GameLayer::loadLevelForegrounds(int level) {
             continue;
         }
         segment->setLevel(level);
-        segment->retain();
         row[i] = segment;
     }
 }
 
 void GameLayer::releaseCacheRow(int row) {
-    for (ForeGroupLayer*& segment : foregroundCache_[row]) {
+    for (RefPtr<ForeGroupLayer>& segment : foregroundCache_[row]) {
         if (!segment) continue;
         if (!segment->getParent()) {
             segment->unscheduleAllSelectors();
             segment->stopAllActions();
         }
-        segment->setUserObject(nullptr);
-        segment->release();
-        segment = nullptr;
+        segment->setUserObject(nullptr);   // the timeline manager refers back to it
+        segment.reset();
     }
 }
 

@@ -9,6 +9,7 @@
 #include "hero/Zephyx.h"
 #include "world/ForeGroupLayer.h"
 #include "world/GameLayer.h"
+#include "config/GameIds.h"
 #include "objects/GameObj.h"
 
 using namespace engine;
@@ -17,7 +18,6 @@ extern float highY;
 extern float lowY;
 
 namespace {
-constexpr int kEsortCoinBuffId = 1;
 constexpr float kHideBelow = -300;
 
 Vec2 worldPositionOf(const Node* item) {
@@ -42,8 +42,9 @@ int buffRadius(const Zephyx* hero) {
 
 void GameLayer::traversalSubItems(Node* node, ItemCallback callback, void* segment) {
     if (!node || node->getChildrenCount() == 0) return;
-    // A copy: a handler may reorder or detach children while the walk runs.
-    const std::vector<Node*> children = node->getChildren();
+    // A retained copy, as the engine's own walks take: a handler may reorder, detach or
+    // drop children while the walk runs, and each child lives until the walk is past it.
+    const std::vector<RefPtr<Node>> children(node->getChildren().begin(), node->getChildren().end());
     for (Node* child : children) {
         if (dynamic_cast<ItemObject*>(child)) (this->*callback)(child, segment);
         else traversalSubItems(child, callback, segment);
@@ -103,7 +104,7 @@ void GameLayer::collisionSubItems(Node* node, void* segment) {
     // and his own reaction may change it.
     zephyx_->setCollsionState(zephyx_->getZephyxStateType());
     zephyx_->handleCollisionWith(item, segment);
-    item->handleCollisionWith(zephyx_, segment);
+    item->handleCollisionWith(zephyx_.get(), segment);
 }
 
 void GameLayer::esortSubItems(Node* node, void* segment) {

@@ -1,5 +1,6 @@
 #include "world/HudScriptCommands.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -110,14 +111,43 @@ bool expectData(const Args& a, std::string* error) {
 }
 
 int markedMoney = 0;
+float markedHeroX = 0;
 
 bool markCommand(const Args& a, std::string* error) {
-    if (a.size() != 1 || a[0] != "money") {
-        *error = "usage: mark money";
+    if (a.size() == 1 && a[0] == "money") {
+        markedMoney = ZephyxDataMgr::instance()->getMoneyNum();
+        return true;
+    }
+    if (a.size() == 1 && a[0] == "hero") {
+        Zephyx* hero = runningHero();
+        if (!hero) {
+            *error = "no run is on the screen";
+            return false;
+        }
+        markedHeroX = hero->getZephyxWorldPos().x;
+        return true;
+    }
+    *error = "usage: mark money | mark hero";
+    return false;
+}
+
+// Where the hero is across the screen against "mark hero": left of it, right of it, or
+// still there (within a point).
+bool expectHero(const Args& a, std::string* error) {
+    Zephyx* hero = runningHero();
+    if (a.size() != 1 || (a[0] != "left" && a[0] != "right" && a[0] != "still")) {
+        *error = "usage: expect hero left|right|still";
         return false;
     }
-    markedMoney = ZephyxDataMgr::instance()->getMoneyNum();
-    return true;
+    if (!hero) {
+        *error = "no run is on the screen";
+        return false;
+    }
+    const float x = hero->getZephyxWorldPos().x;
+    const bool ok = a[0] == "left" ? x < markedHeroX - 1 : a[0] == "right" ? x > markedHeroX + 1
+                                                                            : std::abs(x - markedHeroX) <= 1;
+    if (!ok) *error = "the hero is at x " + std::to_string(x) + ", marked " + std::to_string(markedHeroX);
+    return ok;
 }
 
 // On the result screen: the balance rose by exactly the coins the screen says the run
@@ -175,5 +205,6 @@ void HudScriptCommands::registerAll() {
     ScriptRunner::registerCommand("expect data", expectData);
     ScriptRunner::registerCommand("expect save", expectSave);
     ScriptRunner::registerCommand("mark", markCommand);
+    ScriptRunner::registerCommand("expect hero", expectHero);
     ScriptRunner::registerCommand("expect banked", expectBanked);
 }

@@ -8,6 +8,8 @@
 //   expect save KEY VALUE   the save file on disk holds VALUE under KEY
 //   expect data savestars|money|highscore N   the same, as the game holds it now
 //   mark money              remembers the coin balance
+//   mark hero               remembers where the hero is across the screen
+//   expect hero left|right|still   where he is now against that mark
 //   expect banked           on the result screen: balance = marked + the run's coins,
 //                           and the labels show both
 class HudScriptCommands {

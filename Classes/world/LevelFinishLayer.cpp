@@ -7,22 +7,19 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/LabelProtocol.h"
 
-using namespace engine;
+#include "config/GameIds.h"
 
-namespace {
-const char* const kLoadNewLevel = "LoadNewLevelNotify";
-const char* const kNewLevelLoaded = "NewLevelLoadedNotify";
-}  // namespace
+using namespace engine;
 
 LevelFinishLayer* LevelFinishLayer::create() {
     return createAutoreleased(new LevelFinishLayer(), &LevelFinishLayer::init);
 }
 
-LevelFinishLayer::~LevelFinishLayer() { NotificationCenter::getInstance()->removeObserver(this, kNewLevelLoaded); }
+LevelFinishLayer::~LevelFinishLayer() { NotificationCenter::getInstance()->removeObserver(this, kNewLevelLoadedNotify); }
 
 bool LevelFinishLayer::init() {
     if (!Layer::init()) return false;
-    NotificationCenter::getInstance()->addObserver(this, kNewLevelLoaded, [this](Ref* o) { newLevelLoaded(o); });
+    NotificationCenter::getInstance()->addObserver(this, kNewLevelLoadedNotify, [this](Ref* o) { newLevelLoaded(o); });
     return true;
 }
 
@@ -49,7 +46,7 @@ bool LevelFinishLayer::onAssignMember(Ref* target, const std::string& memberName
 void LevelFinishLayer::onContinuePressed(Ref* sender) {
     (void)sender;
     log("enter LevelFinishLayer::onContinuePressed");
-    NotificationCenter::getInstance()->postNotification(kLoadNewLevel, Integer::create(newLevel_));
+    NotificationCenter::getInstance()->postNotification(kLoadNewLevelNotify, Integer::create(newLevel_));
 }
 
 void LevelFinishLayer::newLevelLoaded(Ref* object) {

@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 #include <string>
+
+#include "config/GameIds.h"
 #include <vector>
 
 #include "engine/base/RefPtr.h"
@@ -20,7 +22,9 @@ namespace {
 using Args = std::vector<std::string>;
 
 struct Watch {
-    GameScene* run = nullptr;   // one reference while watched
+    // One reference while watched, taken and dropped by hand: the watch is a process-wide
+    // static, and a RefPtr would release the scene at exit, after the director is gone.
+    GameScene* run = nullptr;
     Vec2 heroAt;
     int score = 0;
     std::string track;
@@ -89,7 +93,7 @@ bool expectShown(int level, std::string* error) {
     LevelFinishLayer* screen = scene ? scene->getLayer() : nullptr;
     GameLayer* run = watchedLayer();
     if (!screen) *error = "the level-finish screen is not on top";
-    else if (scene->getTag() != 3) *error = "the level-finish screen has tag " + std::to_string(scene->getTag());
+    else if (scene->getTag() != kLevelFinishSceneTag) *error = "the level-finish screen has tag " + std::to_string(scene->getTag());
     else if (screen->getNewLevel() != level) *error = "the screen is for level " + std::to_string(screen->getNewLevel());
     else if (director->getSceneCount() != 2) *error = std::to_string(director->getSceneCount()) + " scenes, not 2";
     else if (!run) *error = "no run is watched (levelfinish watch)";
@@ -119,7 +123,7 @@ bool expectBack(int level, std::string* error) {
     GameLayer* run = watchedLayer();
     if (!run) *error = "no run is watched (levelfinish watch)";
     else if (director->getRunningScene() != watch.run) *error = "the run is not back on top";
-    else if (watch.run->getTag() != 1) *error = "the run lost its tag";
+    else if (watch.run->getTag() != kGameSceneTag) *error = "the run lost its tag";
     else if (director->getSceneCount() != 1) *error = std::to_string(director->getSceneCount()) + " scenes, not 1";
     else if (run->getCurLevel() != level) *error = "the run is at level " + std::to_string(run->getCurLevel());
     else if (run->isLevelFinishPending()) *error = "the run still waits for the new level";

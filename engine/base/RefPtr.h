@@ -14,6 +14,12 @@ public:
     RefPtr(const RefPtr& o) : RefPtr(o.p_) {}
     RefPtr(RefPtr&& o) noexcept : p_(o.p_) { o.p_ = nullptr; }
     ~RefPtr() { reset(); }
+    // Takes over the one reference an object made with new starts with.
+    static RefPtr adopt(T* p) {
+        RefPtr r(p);
+        if (p) p->release();
+        return r;
+    }
 
     RefPtr& operator=(T* p) { reset(p); return *this; }
     RefPtr& operator=(const RefPtr& o) { reset(o.p_); return *this; }

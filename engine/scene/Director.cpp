@@ -5,6 +5,7 @@
 #include "engine/actions/ActionManager.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
+#include "engine/base/RefPtr.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Renderer.h"
 #include "engine/scene/Layer.h"
@@ -16,8 +17,8 @@
 namespace engine {
 
 struct Director::Impl {
-    std::vector<Scene*> stack;        // retained
-    Scene* running = nullptr;         // retained
+    std::vector<RefPtr<Scene>> stack;
+    RefPtr<Scene> running;            // the stage's own reference
     Scene* next = nullptr;            // the stack top to take the stage, not retained
     bool cleanupRunning = false;      // the running scene is being discarded
     Scheduler* scheduler = nullptr;
@@ -74,7 +75,6 @@ void Director::pushScene(Scene* scene) {
         ENGINE_ASSERT(false, "Director::pushScene: scene is null");
         return;
     }
-    scene->retain();
     impl_->stack.push_back(scene);
     impl_->next = scene;
     impl_->cleanupRunning = false;
@@ -82,10 +82,10 @@ void Director::pushScene(Scene* scene) {
 
 void Director::popScene() {
     if (impl_->stack.empty()) return;
-    Scene* top = impl_->stack.back();
+    RefPtr<Scene> top = std::move(impl_->stack.back());
     impl_->stack.pop_back();
     if (top != impl_->running) top->cleanup();   // never took the stage: just discard it
-    top->release();
+    top.reset();
     if (impl_->stack.empty()) {
         impl_->next = nullptr;
         end();
@@ -108,20 +108,19 @@ void Director::replaceScene(Scene* scene) {
         runWithScene(scene);
         return;
     }
-    scene->retain();
-    Scene* old = impl_->stack.back();
+    RefPtr<Scene> old = std::move(impl_->stack.back());
     impl_->stack.back() = scene;
     // A scene that is not on the stage (suspended below, or never shown) is discarded
     // now; the running one leaves at the next frame.
     if (old != impl_->running) old->cleanup();
-    old->release();
+    old.reset();
     impl_->next = scene;
     impl_->cleanupRunning = true;
 }
 
-Scene* Director::getRunningScene() const { return impl_->running; }
+Scene* Director::getRunningScene() const { return impl_->running.get(); }
 
-Scene* Director::getStackTop() const { return impl_->stack.empty() ? nullptr : impl_->stack.back(); }
+Scene* Director::getStackTop() const { return impl_->stack.empty() ? nullptr : impl_->stack.back().get(); }
 
 size_t Director::getSceneCount() const { return impl_->stack.size(); }
 
@@ -200,20 +199,21 @@ void swapScenes(Director::Impl* d) {
         d->cleanupRunning = false;
         return;
     }
-    Scene* old = d->running;
-    const bool oldIsTransition = dynamic_cast<TransitionScene*>(old) != nullptr;
+    // Held here: the old scene's exit may change the stack, and the stage keeps it until done.
+    RefPtr<Scene> incoming(next);
+    RefPtr<Scene> old = d->running;
+    const bool oldIsTransition = dynamic_cast<TransitionScene*>(old.get()) != nullptr;
     auto* nextTransition = dynamic_cast<TransitionScene*>(next);
-    next->retain();   // the stage's own reference
     if (nextTransition) {
         // The transition shows the old scene leaving and takes over its exit.
-        nextTransition->setOutScene(old, d->cleanupRunning);
+        nextTransition->setOutScene(old.get(), d->cleanupRunning);
     } else if (old) {
         old->onExitTransitionDidStart();
         old->onExit();
         if (d->cleanupRunning) old->cleanup();
     }
-    d->running = next;
-    if (old) old->release();
+    d->running = std::move(incoming);
+    old.reset();
     // The scene a transition brought in has already entered the stage.
     if (!oldIsTransition) {
         next->onEnter();
@@ -227,12 +227,11 @@ void purge(Director::Impl* d) {
         d->running->onExitTransitionDidStart();
         d->running->onExit();
         d->running->cleanup();
-        d->running->release();
-        d->running = nullptr;
+        d->running.reset();
     }
-    for (Scene* s : d->stack) {
+    for (RefPtr<Scene>& s : d->stack) {
         s->cleanup();
-        s->release();
+        s.reset();
     }
     d->stack.clear();
     d->next = nullptr;

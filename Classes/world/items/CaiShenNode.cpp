@@ -14,17 +14,8 @@ bool CaiShenNode::init() {
 
 void CaiShenNode::handleCollisionWith(GameObject* other, void* data) {
     (void)other;
-    ItemPickUp::standardReaction(this, data, false, true);
+    ItemPickUp::standardReaction(this, data);
 }
 
 void CaiShenNode::playPickUpSound() { ItemPickUp::playEffect("caishen.mp3"); }
 
-bool CaiShenNode::onAssignMember(Ref* target, const std::string& memberName, Node* node) {
-    (void)target; (void)memberName; (void)node;
-    return false;
-}
-
-bool CaiShenNode::onAssignCustomProperty(Ref* target, const std::string& name, const PropertyValue& value) {
-    (void)target; (void)name; (void)value;
-    return false;
-}

@@ -14,7 +14,7 @@ bool CoinNode::init() {
 
 void CoinNode::handleCollisionWith(GameObject* other, void* data) {
     (void)other;
-    ItemPickUp::standardReaction(this, data, isRedEnvelope(), true);
+    ItemPickUp::standardReaction(this, data, isRedEnvelope() ? ItemPickUp::Sparkle::Red : ItemPickUp::Sparkle::Plain);
 }
 
 void CoinNode::playPickUpSound() {
@@ -22,11 +22,6 @@ void CoinNode::playPickUpSound() {
 }
 
 bool CoinNode::isCanBeEsort() { return coinType_ == 1 || coinType_ == 2 || coinType_ == 4; }
-
-bool CoinNode::onAssignMember(Ref* target, const std::string& memberName, Node* node) {
-    (void)target; (void)memberName; (void)node;
-    return false;
-}
 
 bool CoinNode::onAssignCustomProperty(Ref* target, const std::string& name, const PropertyValue& value) {
     if (target != this || name != "coinType") return false;

@@ -3,15 +3,13 @@
 // 3 is a red envelope (never attracted); 1, 2 and 4 are coins. Their worth is the hero's
 // business.
 #include <string>
-#include "engine/sceneio/CustomPropertyAssigner.h"
-#include "engine/sceneio/MemberAssigner.h"
 #include "objects/CoinKind.h"
 #include "objects/GameObj.h"
+#include "world/items/ItemAssigners.h"
 
 class CoinNode : public ItemObject,
                  public CoinKind,
-                 public engine::MemberAssigner,
-                 public engine::CustomPropertyAssigner {
+                 public ItemAssigners {
 public:
     static CoinNode* create();
     bool init() override;
@@ -24,7 +22,6 @@ public:
     virtual void setCoinType(int type) { coinType_ = type; }
     bool isRedEnvelope() const { return coinType_ == kRedEnvelope; }
 
-    bool onAssignMember(engine::Ref* target, const std::string& memberName, engine::Node* node) override;
     bool onAssignCustomProperty(engine::Ref* target, const std::string& name,
                                 const engine::PropertyValue& value) override;
 

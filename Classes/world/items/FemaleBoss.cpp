@@ -14,7 +14,7 @@ bool FemaleBoss::init() {
 
 void FemaleBoss::handleCollisionWith(GameObject* other, void* data) {
     (void)other;
-    ItemPickUp::standardReaction(this, data, false, true);
+    ItemPickUp::standardReaction(this, data);
 }
 
 void FemaleBoss::playPickUpSound() { ItemPickUp::playEffect("boss.mp3"); }

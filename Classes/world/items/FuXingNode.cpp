@@ -14,17 +14,8 @@ bool FuXingNode::init() {
 
 void FuXingNode::handleCollisionWith(GameObject* other, void* data) {
     (void)other;
-    ItemPickUp::standardReaction(this, data, false, true);
+    ItemPickUp::standardReaction(this, data);
 }
 
 void FuXingNode::playPickUpSound() { ItemPickUp::playEffect("fuxing.mp3"); }
 
-bool FuXingNode::onAssignMember(Ref* target, const std::string& memberName, Node* node) {
-    (void)target; (void)memberName; (void)node;
-    return false;
-}
-
-bool FuXingNode::onAssignCustomProperty(Ref* target, const std::string& name, const PropertyValue& value) {
-    (void)target; (void)name; (void)value;
-    return false;
-}

@@ -2,21 +2,15 @@
 // FuXing: a shield for a while.
 #include <string>
 #include "objects/GameObj.h"
-#include "engine/sceneio/CustomPropertyAssigner.h"
-#include "engine/sceneio/MemberAssigner.h"
+#include "world/items/ItemAssigners.h"
 
-class FuXingNode : public ItemObject, public engine::MemberAssigner, public engine::CustomPropertyAssigner {
+class FuXingNode : public ItemObject, public ItemAssigners {
 public:
     static FuXingNode* create();
     bool init() override;
     const char* getClassName() const override { return "FuXingNode"; }
     void handleCollisionWith(GameObject* other, void* data) override;
     void playPickUpSound() override;
-
-    // The item takes part in the file's binding but reads nothing.
-    bool onAssignMember(engine::Ref* target, const std::string& memberName, engine::Node* node) override;
-    bool onAssignCustomProperty(engine::Ref* target, const std::string& name,
-                                const engine::PropertyValue& value) override;
 
 private:
     FuXingNode() = default;

@@ -14,17 +14,8 @@ bool GarbageFoodNode::init() {
 
 void GarbageFoodNode::handleCollisionWith(GameObject* other, void* data) {
     (void)other;
-    ItemPickUp::standardReaction(this, data, false, true);
+    ItemPickUp::standardReaction(this, data);
 }
 
 void GarbageFoodNode::playPickUpSound() { ItemPickUp::playEffect("GarbageFood.mp3"); }
 
-bool GarbageFoodNode::onAssignMember(Ref* target, const std::string& memberName, Node* node) {
-    (void)target; (void)memberName; (void)node;
-    return false;
-}
-
-bool GarbageFoodNode::onAssignCustomProperty(Ref* target, const std::string& name, const PropertyValue& value) {
-    (void)target; (void)name; (void)value;
-    return false;
-}

@@ -14,7 +14,7 @@ bool GoldVoltra::init() {
 
 void GoldVoltra::handleCollisionWith(GameObject* other, void* data) {
     (void)other;
-    ItemPickUp::standardReaction(this, data, false, true);
+    ItemPickUp::standardReaction(this, data);
 }
 
 void GoldVoltra::playPickUpSound() { ItemPickUp::playEffect("goldVoltra.mp3"); }

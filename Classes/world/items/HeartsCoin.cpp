@@ -14,5 +14,5 @@ bool HeartsCoin::init() {
 
 void HeartsCoin::handleCollisionWith(GameObject* other, void* data) {
     (void)other;
-    ItemPickUp::standardReaction(this, data, false, false);  // its sound ignores the sound-effects switch
+    ItemPickUp::standardReaction(this, data, ItemPickUp::Sparkle::Plain, ItemPickUp::Sound::Always);
 }

@@ -8,29 +8,29 @@
 
 using namespace engine;
 
-bool ItemPickUp::standardReaction(ItemObject* item, void* segment, bool redSparkle, bool checkMusic) {
+bool ItemPickUp::standardReaction(ItemObject* item, void* segment, Sparkle sparkle, Sound sound) {
     if (!item || item->getAlreadyCollised()) return false;
     item->setAlreadyCollised(true);
     item->setVisible(false);
-    addSparkle(item, segment, redSparkle);
-    playItemSound(item, checkMusic);
+    addSparkle(item, segment, sparkle);
+    playItemSound(item, sound);
     return true;
 }
 
-void ItemPickUp::addSparkle(ItemObject* item, void* segment, bool red) {
+void ItemPickUp::addSparkle(ItemObject* item, void* segment, Sparkle sparkle) {
     if (!item || !segment) {
         log("ItemPickUp::addSparkle: no segment for a %s, no sparkle", item ? item->getClassName() : "null item");
         return;
     }
     // The collision pass hands the segment that holds the item as its data.
     ForeGroupLayer* layer = static_cast<ForeGroupLayer*>(segment);
-    if (red) layer->addRedDisappearSprite(item);
+    if (sparkle == Sparkle::Red) layer->addRedDisappearSprite(item);
     else layer->addItemDisappearSprite(item);
 }
 
-void ItemPickUp::playItemSound(ItemObject* item, bool checkMusic) {
+void ItemPickUp::playItemSound(ItemObject* item, Sound sound) {
     if (!item) return;
-    if (checkMusic && !isMusicOn()) return;
+    if (sound == Sound::IfMusicOn && !isMusicOn()) return;
     item->playPickUpSound();
 }
 

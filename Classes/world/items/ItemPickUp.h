@@ -7,13 +7,18 @@ class ItemObject;
 
 class ItemPickUp {
 public:
+    enum class Sparkle { Plain, Red };   // red: a red envelope's
+    // IfMusicOn: only while the "music" setting is exactly "on"; Always: a few items'
+    // sounds ignore that switch.
+    enum class Sound { IfMusicOn, Always };
+
     // The standard reaction. False (and nothing done) when the item is already spent.
-    // checkMusic: the sound plays only while the "music" setting is exactly "on".
-    static bool standardReaction(ItemObject* item, void* segment, bool redSparkle, bool checkMusic);
+    static bool standardReaction(ItemObject* item, void* segment, Sparkle sparkle = Sparkle::Plain,
+                                 Sound sound = Sound::IfMusicOn);
     // The pick-up sparkle where the item is, drawn by its segment; no segment, no sparkle.
-    static void addSparkle(ItemObject* item, void* segment, bool red);
-    // The item's pick-up sound, honouring the sound-effects switch when asked to.
-    static void playItemSound(ItemObject* item, bool checkMusic);
+    static void addSparkle(ItemObject* item, void* segment, Sparkle sparkle);
+    // The item's pick-up sound.
+    static void playItemSound(ItemObject* item, Sound sound);
     static void playEffect(const std::string& file);
     static bool isMusicOn();
 };

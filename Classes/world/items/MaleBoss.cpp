@@ -14,7 +14,7 @@ bool MaleBoss::init() {
 
 void MaleBoss::handleCollisionWith(GameObject* other, void* data) {
     (void)other;
-    ItemPickUp::standardReaction(this, data, false, true);
+    ItemPickUp::standardReaction(this, data);
 }
 
 void MaleBoss::playPickUpSound() { ItemPickUp::playEffect("boss.mp3"); }

@@ -19,7 +19,7 @@ void ObstacleDesk::handleCollisionWith(GameObject* other, void* data) {
     const bool goesOn = touched_ && frame <= lastContactFrame_ + 1;
     touched_ = true;
     lastContactFrame_ = frame;
-    if (!goesOn) ItemPickUp::playItemSound(this, true);
+    if (!goesOn) ItemPickUp::playItemSound(this, ItemPickUp::Sound::IfMusicOn);
 }
 
 void ObstacleDesk::playPickUpSound() { ItemPickUp::playEffect("desk.mp3"); }

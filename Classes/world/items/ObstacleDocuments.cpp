@@ -15,7 +15,7 @@ bool ObstacleDocuments::init() {
 
 void ObstacleDocuments::handleCollisionWith(GameObject* other, void* data) {
     (void)other;
-    ItemPickUp::standardReaction(this, data, false, true);
+    ItemPickUp::standardReaction(this, data);
 }
 
 void ObstacleDocuments::playPickUpSound() { ItemPickUp::playEffect("documents.mp3"); }

@@ -25,7 +25,7 @@ void ObstacleKeyboard::handleCollisionWith(GameObject* other, void* data) {
     setAlreadyCollised(true);
     ObstacleTimeline::run(animationManager_.get(), "disappear", this);
     resumeSchedulerAndActions();   // the timeline's driver must run even if the item was paused
-    ItemPickUp::playItemSound(this, true);
+    ItemPickUp::playItemSound(this, ItemPickUp::Sound::IfMusicOn);
 }
 
 void ObstacleKeyboard::playPickUpSound() { ItemPickUp::playEffect("keyboard.mp3"); }

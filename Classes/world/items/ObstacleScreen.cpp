@@ -23,8 +23,8 @@ void ObstacleScreen::handleCollisionWith(GameObject* other, void* data) {
     if (getAlreadyCollised() || !heroWasFalling(other)) return;
     setAlreadyCollised(true);
     ObstacleTimeline::run(animationManager_.get(), "disappear", this);   // it stays visible: the timeline breaks it
-    ItemPickUp::addSparkle(this, data, false);
-    ItemPickUp::playItemSound(this, false);   // always heard
+    ItemPickUp::addSparkle(this, data, ItemPickUp::Sparkle::Plain);
+    ItemPickUp::playItemSound(this, ItemPickUp::Sound::Always);
 }
 
 void ObstacleScreen::reset() {

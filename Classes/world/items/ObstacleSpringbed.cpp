@@ -34,7 +34,7 @@ void ObstacleSpringbed::handleCollisionWith(GameObject* other, void* data) {
     }
     ObstacleTimeline::run(animationManager_.get(), "springbed", this);
     resumeSchedulerAndActions();
-    ItemPickUp::playItemSound(this, true);
+    ItemPickUp::playItemSound(this, ItemPickUp::Sound::IfMusicOn);
 }
 
 void ObstacleSpringbed::playPickUpSound() { ItemPickUp::playEffect("springbed.mp3"); }

@@ -14,15 +14,6 @@ bool RedBombNode::init() {
 
 void RedBombNode::handleCollisionWith(GameObject* other, void* data) {
     (void)other;
-    ItemPickUp::standardReaction(this, data, false, false);  // its sound ignores the sound-effects switch
+    ItemPickUp::standardReaction(this, data, ItemPickUp::Sparkle::Plain, ItemPickUp::Sound::Always);
 }
 
-bool RedBombNode::onAssignMember(Ref* target, const std::string& memberName, Node* node) {
-    (void)target; (void)memberName; (void)node;
-    return false;
-}
-
-bool RedBombNode::onAssignCustomProperty(Ref* target, const std::string& name, const PropertyValue& value) {
-    (void)target; (void)name; (void)value;
-    return false;
-}

@@ -14,7 +14,7 @@ bool SilverVoltra::init() {
 
 void SilverVoltra::handleCollisionWith(GameObject* other, void* data) {
     (void)other;
-    ItemPickUp::standardReaction(this, data, false, true);
+    ItemPickUp::standardReaction(this, data);
 }
 
 void SilverVoltra::playPickUpSound() { ItemPickUp::playEffect("silverVoltra.mp3"); }

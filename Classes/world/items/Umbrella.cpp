@@ -14,7 +14,7 @@ bool Umbrella::init() {
 
 void Umbrella::handleCollisionWith(GameObject* other, void* data) {
     (void)other;
-    ItemPickUp::standardReaction(this, data, false, true);
+    ItemPickUp::standardReaction(this, data);
 }
 
 void Umbrella::playPickUpSound() { ItemPickUp::playEffect("umbrella.mp3"); }

@@ -14,17 +14,8 @@ bool YueLaoNode::init() {
 
 void YueLaoNode::handleCollisionWith(GameObject* other, void* data) {
     (void)other;
-    ItemPickUp::standardReaction(this, data, false, true);
+    ItemPickUp::standardReaction(this, data);
 }
 
 void YueLaoNode::playPickUpSound() { ItemPickUp::playEffect("yuelao.mp3"); }
 
-bool YueLaoNode::onAssignMember(Ref* target, const std::string& memberName, Node* node) {
-    (void)target; (void)memberName; (void)node;
-    return false;
-}
-
-bool YueLaoNode::onAssignCustomProperty(Ref* target, const std::string& name, const PropertyValue& value) {
-    (void)target; (void)name; (void)value;
-    return false;
-}
