@@ -6,8 +6,10 @@
 #
 #   scripts/fuzz.sh [--ci] [MINUTES]
 #
-# --ci: exit 77 (a skipped test for CTest) when clang or its libFuzzer is not installed.
-# Needs clang and libclang-rt-14-dev (optional: scripts/install-deps.sh --fuzz).
+# --ci: exit 77 when clang or its libFuzzer is not installed (CTest's fuzz.campaign then
+# fails and says so). Needs clang and libclang-rt-14-dev (scripts/install-deps.sh --fuzz,
+# which scripts/test.sh runs). Builds with ZEPHYX_JOBS jobs (else CTest's parallel level,
+# else every core).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ROOT=$(pwd)
@@ -28,7 +30,7 @@ fi
 seconds=$(awk -v m="$minutes" 'BEGIN { s = int(m * 60); print (s < 1 ? 1 : s) }')
 
 skip() {
-  echo "fuzz: $1; skipping" >&2
+  echo "fuzz: $1; install clang and libclang-rt-14-dev (scripts/install-deps.sh --fuzz)" >&2
   if [ "$ci" -eq 1 ]; then exit 77; fi
   exit 1
 }
@@ -50,7 +52,8 @@ for d in "${drivers[@]}"; do targets+=("fuzz_$d"); done
 echo "fuzz: building ${targets[*]} in $BUILD"
 cmake -S . -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER="$CC" -DCMAKE_CXX_COMPILER="$CXX" \
   -DZEPHYX_LIBFUZZER=ON -DZEPHYX_BENCH=OFF >"$BUILD.configure.log" 2>&1 || { cat "$BUILD.configure.log" >&2; exit 1; }
-cmake --build "$BUILD" -j"$(nproc)" --target "${targets[@]}"
+jobs=${ZEPHYX_JOBS:-${CTEST_PARALLEL_LEVEL:-$(nproc)}}
+cmake --build "$BUILD" -j"$jobs" --target "${targets[@]}"
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1

@@ -9,7 +9,8 @@ PACKAGES=(
   libpugixml-dev libgtest-dev libbenchmark-dev
   python3
 )
-# Optional: clang's libFuzzer for scripts/fuzz.sh (CI skips the campaign without it).
+# clang's libFuzzer for scripts/fuzz.sh and the CTest case fuzz.campaign (scripts/test.sh
+# asks for it; the game itself builds without it).
 if [ "${1:-}" = "--fuzz" ]; then
   PACKAGES+=(clang libclang-rt-14-dev)
 fi

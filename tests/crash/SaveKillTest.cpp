@@ -96,7 +96,9 @@ TEST_P(SaveKillTest, FileIsAlwaysTheOldOrTheNewWholeVersion) {
         const int extraMicros = static_cast<int>(random() % 3000);
         Round r = killWriterOnce(c.mode, dir.path(), waitSaves, extraMicros);
         ASSERT_GE(r.ready, 0) << "round " << i << ": the writer did not start";
-        if (before >= 0) ASSERT_EQ(r.ready, before) << "round " << i << ": the writer read another value";
+        if (before >= 0) {
+            ASSERT_EQ(r.ready, before) << "round " << i << ": the writer read another value";
+        }
         const long done = r.lastSaved >= 0 ? r.lastSaved : r.ready;
         const long now = savedValue(c.mode, dir.path());
         ASSERT_TRUE(now == done || now == done + 1)

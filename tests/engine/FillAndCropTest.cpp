@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/Director.h"
+#include "support/CaseName.h"
 
 using namespace engine;
 
@@ -50,6 +51,9 @@ INSTANTIATE_TEST_SUITE_P(Screens, FillAndCropTest,
                                            CropCase{1080, 1920, 2.4f, 450, 800, 15, 0},
                                            CropCase{768, 1024, 1.6f, 480, 640, 0, 80},
                                            CropCase{1440, 3200, 4, 360, 800, 60, 0},
-                                           CropCase{800, 480, 800.0f / 480, 480, 288, 0, 256}));
+                                           CropCase{800, 480, 800.0f / 480, 480, 288, 0, 256}),
+                         testsupport::namedBy([](const CropCase& c) {
+                             return testsupport::num(c.frameW) + "x" + testsupport::num(c.frameH);
+                         }));
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "engine/ui/LabelAtlas.h"
 #include "engine/ui/LabelBMFont.h"
 #include "engine/ui/LabelTTF.h"
+#include "support/CaseName.h"
 
 using namespace engine;
 
@@ -50,7 +51,10 @@ TEST_P(BMFontLayoutTest, ContentSizeFollowsTheFont) {
 INSTANTIATE_TEST_SUITE_P(Texts, BMFontLayoutTest,
                          ::testing::Values(BMText{"", 0, 0}, BMText{"A", 10, 20}, BMText{"AA", 20, 20},
                                            BMText{"AB", 20, 20}, BMText{"BA", 22, 20}, BMText{"A?A", 20, 20},
-                                           BMText{"A\nAA", 20, 40}));
+                                           BMText{"A\nAA", 20, 40}),
+                         testsupport::namedBy([](const BMText& c) {
+                             return std::string("text ") + c.text;
+                         }));
 
 TEST_F(LabelTest, BMFontRefusesMissingPagesAndJunk) {
     EXPECT_EQ(LabelBMFont::create("A", "nopage.fnt"), nullptr);

@@ -6,6 +6,7 @@
 #include "engine/platform/Renderer.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Node.h"
+#include "support/CaseName.h"
 
 using namespace engine;
 
@@ -189,7 +190,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, BoundingBoxTest,
                          ::testing::Values(BoxCase{{200, 300}, {0.5f, 0.5f}, {100, 50}, 1, 0, {150, 275, 100, 50}},
                                            BoxCase{{200, 300}, {0.5f, 0.5f}, {100, 50}, 2, 0, {100, 250, 200, 100}},
                                            BoxCase{{200, 300}, {0.5f, 0.5f}, {100, 50}, 1, 90, {175, 250, 50, 100}},
-                                           BoxCase{{0, 0}, {0, 0}, {30, 40}, 1, 0, {0, 0, 30, 40}}));
+                                           BoxCase{{0, 0}, {0, 0}, {30, 40}, 1, 0, {0, 0, 30, 40}}),
+                         testsupport::namedBy([](const BoxCase& c) {
+                             return std::to_string(int(c.size.width)) + "x" + std::to_string(int(c.size.height)) + " scale " + testsupport::num(c.scale) + " turned " + testsupport::num(c.rotation);
+                         }));
 
 // Records the order in which nodes draw.
 class DrawRecorder : public Node {

@@ -4,6 +4,7 @@
 #include "SceneioTestClasses.h"
 #include "engine/base/RefPtr.h"
 #include "engine/ui/ParticleSystem.h"
+#include "support/CaseName.h"
 
 using namespace engine;
 
@@ -35,7 +36,10 @@ TEST_P(ParticleCountTest, CountAfterTime) {
 INSTANTIATE_TEST_SUITE_P(Times, ParticleCountTest,
                          ::testing::Values(CountAt{0, 0, true}, CountAt{0.25f, 2, true}, CountAt{0.35f, 3, true},
                                            CountAt{0.55f, 5, true}, CountAt{0.85f, 5, true},
-                                           CountAt{1.25f, 3, false}, CountAt{2, 0, false}));
+                                           CountAt{1.25f, 3, false}, CountAt{2, 0, false}),
+                         testsupport::namedBy([](const CountAt& c) {
+                             return "at " + testsupport::num(c.t);
+                         }));
 
 TEST(ParticleSystemTest, NeverMoreThanMaxParticles) {
     sceneiotest::useFixtures();

@@ -87,7 +87,7 @@ TEST_P(SceneStackTest, MovesFollowTheStackRules) {
     EXPECT_EQ(g_log, c.expectedLog);
     EXPECT_EQ(d->getSceneCount(), c.expectedCount);
     EXPECT_EQ(d->isEnding(), c.expectedEnding);
-    if (c.expectedRunning) EXPECT_EQ(d->getRunningScene(), made[c.expectedRunning]);
+    if (c.expectedRunning) { EXPECT_EQ(d->getRunningScene(), made[c.expectedRunning]); }
 }
 
 const Step F{Op::Frame, nullptr};

@@ -10,6 +10,7 @@
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/sceneio/AnimationManager.h"
 #include "engine/sceneio/SceneReader.h"
+#include "support/CaseName.h"
 
 using namespace engine;
 using namespace sceneiotest;
@@ -73,7 +74,10 @@ TEST_P(TimelineSampleTest, PositionAndVisibilityAtTime) {
 INSTANTIATE_TEST_SUITE_P(Times, TimelineSampleTest,
                          ::testing::Values(Sample{0, 0, 0, true}, Sample{0.25f, 25, 12.5f, true},
                                            Sample{0.49f, 49, 24.5f, true}, Sample{0.5f, 50, 25, false},
-                                           Sample{1, 100, 50, false}, Sample{3, 100, 50, false}));
+                                           Sample{1, 100, 50, false}, Sample{3, 100, 50, false}),
+                         testsupport::namedBy([](const Sample& c) {
+                             return "at " + testsupport::num(c.t);
+                         }));
 
 struct OpacitySample {
     float t;
@@ -91,7 +95,10 @@ TEST_P(OpacityEasingTest, OpacityAtTime) {
 
 INSTANTIATE_TEST_SUITE_P(Times, OpacityEasingTest,
                          ::testing::Values(OpacitySample{0, 255}, OpacitySample{0.2f, 255}, OpacitySample{0.25f, 100},
-                                           OpacitySample{0.375f, 75}, OpacitySample{0.49f, 8}));
+                                           OpacitySample{0.375f, 75}, OpacitySample{0.49f, 8}),
+                         testsupport::namedBy([](const OpacitySample& c) {
+                             return "at " + testsupport::num(c.t);
+                         }));
 
 TEST_F(TimelineTest, CallbackKeyframeFiresOnceAtItsTime) {
     am->runAnimationsForSequenceNamed("move");

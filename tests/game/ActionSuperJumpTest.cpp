@@ -10,6 +10,7 @@
 #include "engine/base/RefPtr.h"
 #include "engine/scene/Node.h"
 #include "hero/ActionSuperJump.h"
+#include "support/CaseName.h"
 
 using engine::Node;
 using engine::RefPtr;
@@ -31,7 +32,10 @@ TEST_P(SuperJumpMaxY, PeaksWhereTheCurveIsFlat) {
 INSTANTIATE_TEST_SUITE_P(Cases, SuperJumpMaxY,
                          ::testing::Values(MaxYCase{2, 0, 100, 1}, MaxYCase{2, -400, 100, 0},
                                            MaxYCase{2, 50, 0, 0}, MaxYCase{1, 200, 100, 0.75f},
-                                           MaxYCase{2.4f, -400, 500, 0.96f}));
+                                           MaxYCase{2.4f, -400, 500, 0.96f}),
+                         testsupport::namedBy([](const MaxYCase& c) {
+                             return testsupport::num(c.duration) + "s by " + testsupport::num(c.dy) + " high " + testsupport::num(c.height);
+                         }));
 
 TEST(SuperJumpBy, CopyKeepsDurationDeltaAndHeight) {
     RefPtr<SuperJumpBy> jump(SuperJumpBy::create(2, Vec2(3, -40), 120));
@@ -92,7 +96,10 @@ INSTANTIATE_TEST_SUITE_P(
         SegmentCase{"tail of a fall", -30, 0, -90, 3, -37.5f, -90, 0},
         SegmentCase{"rise over the apex to a higher level", 100, 150, 0, 4, 143.30f, 100, 150},
         SegmentCase{"rise over the apex to a lower level", -100, 50, 0, 1, 43.30f, -100, 50},
-        SegmentCase{"too low a height", 40, 20, 0, 0, 0, 0, 0}));
+        SegmentCase{"too low a height", 40, 20, 0, 0, 0, 0, 0}),
+                         testsupport::namedBy([](const SegmentCase& c) {
+                             return std::string(c.what);
+                         }));
 
 TEST(ZephyxJumpBy, TailKeepsTheParabolaTimeAndItsCopyIsNotRescaledAgain) {
     RefPtr<ZephyxJumpBy> a(ZephyxJumpBy::create(1, Vec2(0, -30), 0, -90));

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "shell/AppShell.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -22,7 +23,10 @@ TEST_P(AppShellFolder, PicksTheFolderByFrameHeight) {
 INSTANTIATE_TEST_SUITE_P(Heights, AppShellFolder,
                          ::testing::Values(FolderCase{480, "iphone"}, FolderCase{800, "iphone"},
                                            FolderCase{801, "ipadhd"}, FolderCase{1024, "ipadhd"},
-                                           FolderCase{2400, "ipadhd"}));
+                                           FolderCase{2400, "ipadhd"}),
+                         testsupport::namedBy([](const FolderCase& c) {
+                             return "height " + testsupport::num(c.frameHeight);
+                         }));
 
 TEST(AppShell, SearchPathsAreTheSevenFoldersInOrder) {
     const std::vector<std::string> expected = {"ipadhd", "ccb", "ccb/effects", "Characters",

@@ -154,7 +154,7 @@ void expectMeasured(const CMP3Info& info, const Case& c, const char* how) {
     EXPECT_EQ(info.GetLayer(), c.layer);
     EXPECT_EQ(info.GetSampleRate(), c.sampleRate);
     // Measured by bytes and bit rate, the length stays within 1% of the samples played.
-    if (c.trueSeconds > 0) EXPECT_NEAR(info.GetLength(), c.trueSeconds, c.trueSeconds * 0.01);
+    if (c.trueSeconds > 0) { EXPECT_NEAR(info.GetLength(), c.trueSeconds, c.trueSeconds * 0.01); }
 }
 
 class CMP3InfoTest : public ::testing::Test {

@@ -11,6 +11,7 @@
 #include "store/BuySavestarScene.h"
 #include "hud/GameOverScene.h"
 #include "shell/HomeScene.h"
+#include "support/CaseName.h"
 
 using namespace engine;
 using namespace hudtest;
@@ -158,7 +159,10 @@ TEST_P(DeathNodeMissingFileTest, TheRunStillEnds) {
 
 INSTANTIATE_TEST_SUITE_P(Files, DeathNodeMissingFileTest,
                          ::testing::Values(MissingCase{"ccb/ui-death.ccbi", "GameOverScene"},
-                                           MissingCase{"ccb/ui-end.ccbi", "HomeScene"}));
+                                           MissingCase{"ccb/ui-end.ccbi", "HomeScene"}),
+                         testsupport::namedBy([](const MissingCase& c) {
+                             return std::string(c.file);
+                         }));
 
 TEST_F(DeathNodeTest, WithoutTheHolderThePromptIsNotShownAndTheRunEnds) {
     ASSERT_NE(startRun(), nullptr);

@@ -20,6 +20,7 @@
 #include "store/BuyFaildLackCoinDlgLoader.h"
 #include "store/BuySuccDialog.h"
 #include "store/BuySuccDialogLoader.h"
+#include "support/CaseName.h"
 
 using namespace engine;
 
@@ -243,6 +244,9 @@ INSTANTIATE_TEST_SUITE_P(Files, DialogBrokenFile,
                          ::testing::Values(BrokenCase{"dialog-no-cancel-menu", "confirm"},
                                            BrokenCase{"dialog-button-outside-menu", "confirm"},
                                            BrokenCase{"dialog-no-ok-button", "lack"},
-                                           BrokenCase{"dialog-missing-file", "succ"}));
+                                           BrokenCase{"dialog-missing-file", "succ"}),
+                         testsupport::namedBy([](const BrokenCase& c) {
+                             return std::string(c.folder);
+                         }));
 
 }  // namespace

@@ -48,7 +48,7 @@ TEST_F(GameOverLayerTest, TheBestIsStoredOnlyWhenBeaten) {
         EXPECT_EQ(text(layer, "label_scores"), std::to_string(c.score));
         const std::string saved = savedFile();
         EXPECT_EQ(!saved.empty(), c.written) << c.score;
-        if (c.written) EXPECT_NE(saved.find(">1200<"), std::string::npos);
+        if (c.written) { EXPECT_NE(saved.find(">1200<"), std::string::npos); }
         Director::getInstance()->reset();
     }
 }

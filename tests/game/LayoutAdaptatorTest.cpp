@@ -6,6 +6,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
 #include "layout/LayoutAdaptator.h"
+#include "support/CaseName.h"
 
 using engine::Director;
 using engine::Node;
@@ -76,7 +77,10 @@ INSTANTIATE_TEST_SUITE_P(
                       ScreenCase{768, 1024, true, 0.8f, 96, 0},       // tablet
                       ScreenCase{720, 1280, false, 0.9375f, 0, 50},   // relatively taller
                       ScreenCase{1080, 1920, false, 0.9375f, 0, 50},
-                      ScreenCase{1080, 2400, false, 0.75f, 0, 200}));
+                      ScreenCase{1080, 2400, false, 0.75f, 0, 200}),
+                         testsupport::namedBy([](const ScreenCase& c) {
+                             return testsupport::num(c.w) + "x" + testsupport::num(c.h);
+                         }));
 
 TEST(LayoutAdaptator, AdaptXSpreadsBarChildrenAwayFromTheCentreLine) {
     useScreen(960, 1200);

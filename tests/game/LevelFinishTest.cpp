@@ -309,7 +309,7 @@ TEST_F(LevelFinishTest, EveryLevelToTheTenthComesThreePicturesLaterWithItsOwnSeg
         director->drawScene(0);
         ASSERT_NE(screen(), nullptr);
         EXPECT_EQ(screen()->getLayer()->getNewLevel(), expected);
-        if (expected >= 3) EXPECT_EQ(cachedSegments(expected - 2), 0);
+        if (expected >= 3) { EXPECT_EQ(cachedSegments(expected - 2), 0); }
         screen()->getLayer()->onContinuePressed(nullptr);
         director->drawScene(0);
         ASSERT_NE(dynamic_cast<GameScene*>(director->getRunningScene()), nullptr);

@@ -30,6 +30,7 @@
 #include "shell/WelcomeLayer.h"
 #include "shell/WelcomeScene.h"
 #include "support/TempDir.h"
+#include "support/CaseName.h"
 
 using namespace engine;
 
@@ -197,7 +198,10 @@ TEST_P(SysSetInitial, ShowsOneButtonOfEachPairFromTheSettings) {
 INSTANTIATE_TEST_SUITE_P(Settings, SysSetInitial,
                          ::testing::Values(SwitchCase{"on", "on"}, SwitchCase{"off", "on"},
                                            SwitchCase{"on", "off"}, SwitchCase{"off", "off"},
-                                           SwitchCase{"On", "yes"}));   // only exactly "on" is on
+                                           SwitchCase{"On", "yes"}),
+                         testsupport::namedBy([](const SwitchCase& c) {
+                             return std::string("backMusic ") + c.backMusic + " music " + c.music;
+                         }));   // only exactly "on" is on
 
 TEST_F(ShellTest, MusicSwitchFlipsTheSettingTheButtonsAndTheMusic) {
     playMusic();

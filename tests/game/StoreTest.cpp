@@ -38,6 +38,7 @@
 #include "store/StorePurchase.h"
 #include "support/FaultyFileSystem.h"
 #include "support/TempDir.h"
+#include "support/CaseName.h"
 
 using namespace engine;
 
@@ -223,7 +224,7 @@ TEST_P(StoreUpgradeTest, EachPurchaseChargesTheTablePriceAndMovesTheRow) {
         EXPECT_FLOAT_EQ(bar->getContentSize().width, rows->getFullBarSize(c.row).width * c.barThirds / 3.0f);
     }
     for (int other = 0; other < NormalItemStoreMidLayer::kRowCount; ++other) {
-        if (other != c.row) EXPECT_EQ(text(rows->getPriceLabel(other)), "300");
+        if (other != c.row) { EXPECT_EQ(text(rows->getPriceLabel(other)), "300"); }
     }
 }
 
@@ -236,7 +237,10 @@ INSTANTIATE_TEST_SUITE_P(Rows, StoreUpgradeTest,
                                            UpgradeCase{2, 2, 9300, "3", "500", 2},
                                            UpgradeCase{3, 3, 8800, "3", "-", 3},
                                            UpgradeCase{4, 1, 9700, "2", "400", 1},
-                                           UpgradeCase{5, 3, 8800, "3", "-", 3}));
+                                           UpgradeCase{5, 3, 8800, "3", "-", 3}),
+                         testsupport::namedBy([](const UpgradeCase& c) {
+                             return "row " + std::to_string(c.row) + " presses " + std::to_string(c.presses);
+                         }));
 
 TEST_F(StoreTest, ItemStoreLevelTextMarksTheTopLevel) {
     openNormalStore();
@@ -361,7 +365,12 @@ INSTANTIATE_TEST_SUITE_P(Purchases, StoreGuideTest,
                                            GuideCase{10000, {0, 1, 2}, 8800, {1, 1, 1}},
                                            GuideCase{399, {0, 1, 2}, 399, {0, 0, 0}},
                                            GuideCase{400, {2, 2}, 0, {0, 0, 1}},
-                                           GuideCase{0, {1}, 0, {0, 0, 0}}));
+                                           GuideCase{0, {1}, 0, {0, 0, 0}}),
+                         testsupport::namedBy([](const GuideCase& c) {
+                             std::string rows;
+                                 for (int r : c.rowsBought) rows += " " + std::to_string(r);
+                                 return "coins " + std::to_string(c.coins) + " rows" + rows;
+                         }));
 
 TEST_F(StoreTest, BoostersStoreWithoutItsPanelIsReportedAndStillShowsTheBalance) {
     NodeLoaderLibrary* lib = NodeLoaderLibrary::newDefaultNodeLoaderLibrary();
@@ -424,7 +433,10 @@ INSTANTIATE_TEST_SUITE_P(Kinds, StoreUnsavedTest,
                          ::testing::Values(UnsavedCase{"upgrade", [] { return StorePurchase::upgradeNormalItem("ItemLogo"); }},
                                            UnsavedCase{"first level", [] { return StorePurchase::upgradeNormalItem("ItemVoltra"); }},
                                            UnsavedCase{"booster", [] { return StorePurchase::buyGuideItem("ItemJet"); }},
-                                           UnsavedCase{"save stars", [] { return StorePurchase::buySavestar(5, 1200); }}));
+                                           UnsavedCase{"save stars", [] { return StorePurchase::buySavestar(5, 1200); }}),
+                         testsupport::namedBy([](const UnsavedCase& c) {
+                             return std::string(c.what);
+                         }));
 
 TEST_F(StoreTest, APurchaseKeepsChargeAndEffectAfterARestart) {
     ASSERT_EQ(StorePurchase::upgradeNormalItem("ItemSilverVoltra"), 0);
@@ -495,7 +507,10 @@ INSTANTIATE_TEST_SUITE_P(Offers, StoreShopTest,
                                            ShopCase{3000, 0, true, 0, 1},
                                            ShopCase{2999, 0, false, 2999, 0},
                                            ShopCase{40000, 2, true, 15000, 12},
-                                           ShopCase{0, 0, false, 0, 0}));
+                                           ShopCase{0, 0, false, 0, 0}),
+                         testsupport::namedBy([](const ShopCase& c) {
+                             return "coins " + std::to_string(c.coins) + " offer " + std::to_string(c.offer);
+                         }));
 
 TEST_F(StoreTest, ShopShowsNewTotalsRightAfterAPurchase) {
     BuySavestarLayer* shop = openShop();
@@ -641,6 +656,9 @@ INSTANTIATE_TEST_SUITE_P(Codes, StoreSavestarCodeTest,
                                            SavestarCodeCase{2999, 1, 3000, -2, 2999, 0},
                                            SavestarCodeCase{0, 1, 3000, -1, 0, 0},
                                            SavestarCodeCase{10000, 0, 3000, -4, 10000, 0},
-                                           SavestarCodeCase{10000, 5, 0, -4, 10000, 0}));
+                                           SavestarCodeCase{10000, 5, 0, -4, 10000, 0}),
+                         testsupport::namedBy([](const SavestarCodeCase& c) {
+                             return "coins " + std::to_string(c.coins) + " buy " + std::to_string(c.num) + " at " + std::to_string(c.price);
+                         }));
 
 }  // namespace

@@ -77,7 +77,7 @@ TEST_F(WorldTraversalTest, NoHandlerRunsWhileTheHeroIsDeadOrWaiting) {
         hero()->setZephyxStateType(c.state);
         layer_->procPlayerItemCollision();
         EXPECT_EQ(p->hits, c.hits) << "state " << c.state;
-        if (c.hits) EXPECT_EQ(hero()->getCollsionState(), c.state);
+        if (c.hits) { EXPECT_EQ(hero()->getCollsionState(), c.state); }
         deactivate(s);
     }
 }

@@ -11,7 +11,7 @@
 #include "engine/base/ValueHelpers.h"
 #include "engine/scene/Sprite.h"
 #include "hero/MaskNode.h"
-#include "hero/ZephyxBuffTypes.h"
+#include "config/GameIds.h"
 #include "hero/ZephyxNode.h"
 
 using namespace herotest;
@@ -284,7 +284,7 @@ TEST_F(BuffTest, GuideItemTypes) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
         EXPECT_EQ(z->procOneGuideItem(c.type), c.result);
-        if (c.buffId) EXPECT_TRUE(z->IsBuffExist(c.buffId));
+        if (c.buffId) { EXPECT_TRUE(z->IsBuffExist(c.buffId)); }
     }
 }
 

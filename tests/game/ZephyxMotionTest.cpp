@@ -5,6 +5,7 @@
 #include <cmath>
 #include "engine/scene/Layer.h"
 #include "engine/scene/Touch.h"
+#include "support/CaseName.h"
 
 using namespace herotest;
 
@@ -37,7 +38,10 @@ TEST_P(ZephyxTilt, SampleGivesClampedSpeed) {
 
 INSTANTIATE_TEST_SUITE_P(Samples, ZephyxTilt,
                          ::testing::Values(TiltCase{0.005, 0}, TiltCase{-0.009, 0}, TiltCase{0.5, 707},
-                                           TiltCase{-0.5, -707}, TiltCase{4, 5000}, TiltCase{-4, -5000}));
+                                           TiltCase{-0.5, -707}, TiltCase{4, 5000}, TiltCase{-4, -5000}),
+                         testsupport::namedBy([](const TiltCase& c) {
+                             return "tilt " + testsupport::num(c.x);
+                         }));
 
 TEST_F(ZephyxMotionTest, TouchNearTheCentreStopsAndFarFromItSteers) {
     Zephyx* z = looseHero();

@@ -4,7 +4,7 @@
 #include "ZephyxFixture.h"
 
 #include "config/CollectionTask.h"
-#include "hero/ZephyxBuffTypes.h"
+#include "config/GameIds.h"
 #include "world/items/CaiShenNode.h"
 #include "world/items/CoinNode.h"
 #include "world/items/FemaleBoss.h"
@@ -162,17 +162,17 @@ TEST_F(ReactionTest, EachKindInEachState) {
         SetUp();
         Zephyx* z = hero();
         ASSERT_NE(z, nullptr);
-        if (c.buffBefore) ASSERT_EQ(z->AddItemBuff(c.buffBefore), 0);
+        if (c.buffBefore) { ASSERT_EQ(z->AddItemBuff(c.buffBefore), 0); }
         putInState(z, c.before);
         engine::RefPtr<ItemObject> item(makeItem(c.kind));
         if (c.kind == kGameObjectCoin) static_cast<CoinNode*>(item.get())->setCoinType(1);
         z->setCollsionState(c.before);
         z->handleCollisionWith(item.get(), nullptr);
         EXPECT_EQ(z->getZephyxStateType(), c.after);
-        if (c.apexSeconds == 0) EXPECT_FALSE(flying(z));
-        if (c.apexSeconds < 0) EXPECT_TRUE(flying(z));
-        if (c.buffAfter) EXPECT_TRUE(z->IsBuffExist(c.buffAfter));
-        if (c.buffGone) EXPECT_FALSE(z->IsBuffExist(c.buffGone));
+        if (c.apexSeconds == 0) { EXPECT_FALSE(flying(z)); }
+        if (c.apexSeconds < 0) { EXPECT_TRUE(flying(z)); }
+        if (c.buffAfter) { EXPECT_TRUE(z->IsBuffExist(c.buffAfter)); }
+        if (c.buffGone) { EXPECT_FALSE(z->IsBuffExist(c.buffGone)); }
         if (c.apexSeconds > 0) {
             int n = framesUntil(kZephyxStateFalling, 600);
             EXPECT_NEAR(n / 60.0, c.apexSeconds, 2.5 / 60);

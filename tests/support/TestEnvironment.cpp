@@ -1,0 +1,59 @@
+#include "support/TestEnvironment.h"
+
+#include <filesystem>
+#include <memory>
+
+#include "config/TaskManager.h"
+#include "config/ZephyxDataMgr.h"
+#include "engine/base/Log.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/scene/Director.h"
+#include "support/TempDir.h"
+
+namespace testsupport {
+
+namespace {
+std::unique_ptr<TempDir> folder;
+std::string folderPath;
+std::vector<std::string> lines;
+
+void capture(engine::LogLevel, const char* line) { lines.push_back(line); }
+
+void resetGame() {
+    engine::Director::getInstance()->reset();
+    ZephyxDataMgr::destroyInstanceForTests();
+    TaskManager::destroyInstanceForTests();
+}
+}  // namespace
+
+void TestEnvironment::install() {
+    ::testing::UnitTest::GetInstance()->listeners().Append(new TestEnvironment);
+}
+
+const std::string& TestEnvironment::dataFolder() { return folderPath; }
+const std::vector<std::string>& TestEnvironment::logLines() { return lines; }
+
+bool TestEnvironment::logged(const std::string& part) {
+    for (const std::string& l : lines)
+        if (l.find(part) != std::string::npos) return true;
+    return false;
+}
+
+void TestEnvironment::OnTestStart(const ::testing::TestInfo&) {
+    folder = std::make_unique<TempDir>();
+    folderPath = folder->path() + "/";
+    resetGame();
+    engine::FileUtils::getInstance()->setWritablePath(folderPath);
+    lines.clear();
+    engine::setLogSink(&capture);
+}
+
+void TestEnvironment::OnTestEnd(const ::testing::TestInfo&) {
+    engine::setLogSink(nullptr);
+    resetGame();
+    // The next test gets a folder of its own; nothing falls back to the per-user folder.
+    engine::FileUtils::getInstance()->setWritablePath(folderPath);
+    folder.reset();
+}
+
+}  // namespace testsupport
