@@ -202,8 +202,11 @@ TEST_F(ControlLayerTest, LongNumbersShrinkToFitTheirPlates) {
         const Rect plate = worldBox(counter.front());
         EXPECT_LE(label.getMaxX(), plate.getMaxX()) << "runs out of its plate";
         EXPECT_GE(label.getMinX(), plate.getMinX());
-        for (Node* other : counter)   // the counter's icon
-            if (other != c.label && other != counter.front()) EXPECT_FALSE(label.intersectsRect(worldBox(other)));
+        for (Node* other : counter) {   // the counter's icon
+            if (other != c.label && other != counter.front()) {
+                EXPECT_FALSE(label.intersectsRect(worldBox(other)));
+            }
+        }
         EXPECT_FALSE(label.intersectsRect(worldBox(pause))) << "runs under the pause button";
         EXPECT_EQ(c.label->getCellScale() < 1, c.shrinks);
         EXPECT_EQ(c.label->getString(), std::to_string(c.value));
