@@ -99,7 +99,7 @@ TEST(PropertyListSalvageTest, ASoundDocumentLosesNothingAndNoRootLosesAll) {
     ASSERT_NE(d, nullptr);
     EXPECT_TRUE(losses.empty());
     EXPECT_EQ(flatten(d), "items.a.level=3 items.b.level=12 coins=500 level=1");
-    for (const std::string text : {std::string("garbage"), std::string(""), kWhole.substr(0, 50),
+    for (const std::string& text : {std::string("garbage"), std::string(""), kWhole.substr(0, 50),
                                    std::string("<plist><array><string>x</string></array></plist>")}) {
         EXPECT_EQ(PropertyList::salvageDictionary(text.data(), text.size(), &losses), nullptr) << text;
         EXPECT_FALSE(losses.empty()) << text;
