@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <cstring>
+#include "config/ItemConfMgr.h"
 #include "config/ZephyxDataMgr.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/Log.h"
@@ -57,20 +58,20 @@ void SaveDataReader::fallBack(const char* key) {
 
 void SaveDataReader::read(const char* data, size_t size) {
     fallbacks_.clear();
+    losses_.clear();
     guideItems_ = Dictionary::create();
     normalItems_ = Dictionary::create();
 
-    std::string error;
-    const RefPtr<Dictionary> root = data && size > 0 ? PropertyList::parseDictionary(data, size, &error) : nullptr;
-    parsed_ = root != nullptr;
-    if (!root) {
-        logError("SaveDataReader: the save file does not parse (%s); keeping what can be read",
-                 error.empty() ? "empty" : error.c_str());
-        fallBack("guideItem");
-        fallBack("normalItem");
-        salvageCounters(data, size);
-        return;
-    }
+    // Salvage by structure: a document cut short or damaged still gives every value that
+    // reads whole where it stands, so only the root's own keys are counters.
+    RefPtr<Dictionary> root = data && size > 0 ? PropertyList::salvageDictionary(data, size, &losses_) : nullptr;
+    if (!data || size == 0) losses_.push_back("empty file");
+    parsed_ = root && losses_.empty();
+    if (!parsed_)
+        logError("SaveDataReader: the save file is damaged (%s); keeping every value that still reads whole",
+                 losses_[0].c_str());
+    for (size_t i = 1; i < losses_.size(); ++i) logError("SaveDataReader: also lost: %s", losses_[i].c_str());
+    if (!root) root = Dictionary::create();
     auto* guide = dynamic_cast<Dictionary*>(root->objectForKey(std::string("guideItem")));
     if (guide) readGuideItems(guide); else fallBack("guideItem");
     auto* normal = dynamic_cast<Dictionary*>(root->objectForKey(std::string("normalItem")));
@@ -94,49 +95,16 @@ void SaveDataReader::readCounters(const Dictionary* root) {
     }
 }
 
-// A truncated or damaged document: take each counter whose text is still intact,
-// so damage never hands out the first-start coins when the balance survived.
-void SaveDataReader::salvageCounters(const char* data, size_t size) {
-    const std::string text = data ? std::string(data, size) : std::string();
-    const std::pair<const CounterKey*, int*> counters[] = {
-        {&kMoney, &playerMoney_}, {&kSavestars, &totalSavestars_},
-        {&kHighScore, &highScore_}, {&kLevel, &playerLevel_}};
-    for (const auto& c : counters) {
-        const CounterKey& k = *c.first;
-        *c.second = k.start;
-        const std::string keyTag = std::string("<key>") + k.key + "</key>";
-        size_t at = text.find(keyTag);
-        bool found = false;
-        if (at != std::string::npos) {
-            at += keyTag.size();
-            while (at < text.size() && isSpace(text[at])) ++at;
-            for (const char* tag : {"string", "integer"}) {
-                const std::string open = std::string("<") + tag + ">";
-                const std::string close = std::string("</") + tag + ">";
-                if (text.compare(at, open.size(), open) != 0) continue;
-                const size_t valueAt = at + open.size();
-                const size_t closeAt = text.find(close, valueAt);
-                if (closeAt == std::string::npos) break;
-                found = parseCounter(text.substr(valueAt, closeAt - valueAt), k.minimum, c.second);
-                break;
-            }
-        }
-        if (found) {
-            log("SaveDataReader: kept \"%s\" = %d from the damaged file", k.key, *c.second);
-        } else {
-            *c.second = k.start;
-            logError("SaveDataReader: \"%s\" is lost, using %d", k.key, k.start);
-            fallBack(k.key);
-        }
-    }
-}
-
 void SaveDataReader::readGuideItems(Dictionary* src) {
     std::vector<std::pair<long, Ref*>> entries;
     for (const std::string& key : src->allKeys()) {
         int type = 0;
-        if (parseCounter(key, 0, &type)) entries.emplace_back(type, src->objectForKey(key));
-        else logError("SaveDataReader: guide item key \"%s\" is no type number, dropped", key.c_str());
+        if (parseCounter(key, 0, &type)) {
+            entries.emplace_back(type, src->objectForKey(key));
+            continue;
+        }
+        logError("SaveDataReader: guide item key \"%s\" is no type number, dropped", key.c_str());
+        fallBack(("guideItem." + key).c_str());
     }
     for (long key : src->allIntKeys()) entries.emplace_back(key, src->objectForKey(key));
 
@@ -147,11 +115,13 @@ void SaveDataReader::readGuideItems(Dictionary* src) {
             guideItems_->setObject(e.second, e.first);   // not ours to judge: kept untouched
             continue;
         }
+        const std::string text = entry && entry->objectForKey(std::string("itemNum"))
+                                     ? entry->valueForKey(std::string("itemNum"))->getString() : "";
         int count = 0;
-        const bool readable = entry && entry->objectForKey(std::string("itemNum")) &&
-                              parseCounter(entry->valueForKey(std::string("itemNum"))->getString(), 1, &count);
-        if (!readable) {
-            logError("SaveDataReader: guide item %ld has no readable stock, dropped", e.first);
+        if (!parseCounter(text, 1, &count)) {
+            // Damaged like any other value: the file is kept aside before it is rewritten.
+            logError("SaveDataReader: guide item %ld has no readable stock (\"%s\"), dropped", e.first, text.c_str());
+            fallBack(("guideItem." + std::to_string(e.first)).c_str());
             continue;
         }
         Dictionary* fresh = Dictionary::create();
@@ -161,7 +131,23 @@ void SaveDataReader::readGuideItems(Dictionary* src) {
 }
 
 void SaveDataReader::readNormalItems(Dictionary* src) {
-    // Every entry is kept as it is, names the item table does not know included,
-    // so a later version's items survive a write by this one.
-    for (const std::string& key : src->allKeys()) normalItems_->setObject(src->objectForKey(key), key);
+    // Names the item table does not know are kept as they are, so a later version's items
+    // survive a write by this one; a known item must hold a level this version can use.
+    for (const std::string& key : src->allKeys()) {
+        Ref* value = src->objectForKey(key);
+        if (!ItemConfMgr::instance()->getArgDict(key, 1)) {
+            normalItems_->setObject(value, key);
+            continue;
+        }
+        auto* entry = dynamic_cast<Dictionary*>(value);
+        const std::string text = entry && entry->objectForKey(std::string("level"))
+                                     ? entry->valueForKey(std::string("level"))->getString() : "";
+        int level = 0;
+        if (!parseCounter(text, 0, &level)) {
+            logError("SaveDataReader: item %s has no readable level (\"%s\"), dropped", key.c_str(), text.c_str());
+            fallBack(("normalItem." + key).c_str());
+            continue;
+        }
+        normalItems_->setObject(value, key);
+    }
 }

@@ -1,7 +1,8 @@
 #pragma once
 // Turns the bytes of a save file into the player's data, key by key: whatever is missing
-// or unreadable takes its starting value and is reported, the rest is kept. A document
-// that does not parse still yields the counters whose text survived (a truncated file).
+// or unreadable takes its starting value and is reported, the rest is kept. A damaged
+// document (cut short, a broken tag, a bad value) is read by its structure: the counters
+// are the root's own keys, and every item entry that still reads whole is kept.
 #include <string>
 #include <vector>
 
@@ -18,7 +19,10 @@ public:
     void read(const char* data, size_t size);
 
     bool isParsed() const { return parsed_; }          // the document parsed as a whole
-    const std::vector<std::string>& getFallbacks() const { return fallbacks_; }   // keys given starting values
+    // What was unreadable in the document, one line each (empty when it parsed whole).
+    const std::vector<std::string>& getLosses() const { return losses_; }
+    // Keys given starting values, and item entries dropped ("normalItem.ItemLogo").
+    const std::vector<std::string>& getFallbacks() const { return fallbacks_; }
     engine::Dictionary* getGuideItems() const { return guideItems_.get(); }   // integer keys
     engine::Dictionary* getNormalItems() const { return normalItems_.get(); }
     int getPlayerMoney() const { return playerMoney_; }
@@ -31,13 +35,13 @@ public:
 
 private:
     void readCounters(const engine::Dictionary* root);
-    void salvageCounters(const char* data, size_t size);
     void readGuideItems(engine::Dictionary* src);
     void readNormalItems(engine::Dictionary* src);
     void fallBack(const char* key);
 
     bool parsed_ = false;
     std::vector<std::string> fallbacks_;
+    std::vector<std::string> losses_;
     engine::RefPtr<engine::Dictionary> guideItems_;
     engine::RefPtr<engine::Dictionary> normalItems_;
     int playerMoney_;

@@ -13,7 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (reader.getPlayerMoney() < 0 || reader.getTotalSavestars() < 0 || reader.getHighScore() < 0 ||
             reader.getPlayerLevel() < 1 || !reader.getGuideItems() || !reader.getNormalItems())
             std::abort();
-        if (!reader.isParsed() && reader.getFallbacks().empty()) std::abort();
+        if (!reader.isParsed() && reader.getLosses().empty()) std::abort();   // damage is always reported
     }
     engine::AutoreleasePool::getInstance()->drain();
     return 0;

@@ -370,6 +370,78 @@ TEST_F(ZephyxDataMgrTest, MissingKeysAndJunkValuesTakeStartingValuesOneByOne) {
     }
 }
 
+// The file as the game writes it, one value per line, for cutting at a chosen place.
+std::string gameWrittenSave() {
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n"
+           "\t<key>guideItem</key>\n\t<dict>\n\t\t<key>1</key>\n\t\t<dict>\n\t\t\t<key>itemNum</key>\n"
+           "\t\t\t<string>2</string>\n\t\t</dict>\n\t</dict>\n"
+           "\t<key>normalItem</key>\n\t<dict>\n"
+           "\t\t<key>ItemVoltra</key>\n\t\t<dict>\n\t\t\t<key>level</key>\n\t\t\t<string>3</string>\n\t\t</dict>\n"
+           "\t\t<key>ItemLogo</key>\n\t\t<dict>\n\t\t\t<key>level</key>\n\t\t\t<string>2</string>\n\t\t</dict>\n"
+           "\t</dict>\n"
+           "\t<key>playerMoney</key>\n\t<string>4321</string>\n"
+           "\t<key>playerTotalSavestars</key>\n\t<string>2</string>\n"
+           "\t<key>highScore</key>\n\t<string>777</string>\n"
+           "\t<key>level</key>\n\t<string>1</string>\n"
+           "</dict>\n</plist>\n";
+}
+
+std::string cutAt(const std::string& marker, size_t extra) {
+    const std::string whole = gameWrittenSave();
+    return whole.substr(0, whole.find(marker) + extra);
+}
+
+TEST_F(ZephyxDataMgrTest, ADamagedSaveIsSalvagedByItsStructure) {
+    const std::string whole = gameWrittenSave();
+    const DamageCase cases[] = {
+        // The item levels come first in the file, so a text search for "level" finds an item's.
+        {"missing last line", whole.substr(0, whole.size() - 9), 4321, 2, 777, 1, 2, 2},
+        {"cut in the player level", cutAt("<string>1</string>\n</dict>", 9), 4321, 2, 777, 1, 2, 2},
+        {"cut after the coins", cutAt("<key>playerTotalSavestars", 6), 4321, 0, 0, 1, 2, 2},
+        {"cut inside the second item", cutAt("<string>2</string>\n\t\t</dict>\n\t</dict>\n\t<key>playerMoney", 5),
+         10000, 0, 0, 1, 0, 2},
+        {"broken tag after the items", cutAt("<key>playerMoney", 0) + "<key>playerMoney</kye>", 10000, 0, 0, 1, 2, 2},
+    };
+    for (const DamageCase& c : cases) {
+        SCOPED_TRACE(c.label);
+        ZephyxDataMgr::destroyInstanceForTests();
+        std::remove(dir_.file("zephyx_data.plist.unreadable").c_str());
+        writeSave(c.text);
+        EXPECT_EQ(data()->getMoneyNum(), c.money);
+        EXPECT_EQ(data()->getSavestarNum(), c.stars);
+        EXPECT_EQ(data()->getHighScore(), c.score);
+        EXPECT_EQ(data()->getPlayerLevel(), c.level);
+        EXPECT_EQ(data()->getItemLevel("ItemLogo"), c.logoLevel);
+        EXPECT_EQ(data()->getItemLevel("ItemVoltra"), 3);
+        EXPECT_EQ(data()->getGuideItemNum(kGuideItemJet), c.jetStock);
+        EXPECT_EQ(dir_.read("zephyx_data.plist.unreadable"), c.text) << "the damaged file is kept";
+        EXPECT_NE(saved("playerMoney"), "<unparsed>") << "and a sound one written";
+        restart();
+        EXPECT_EQ(data()->getItemLevel("ItemVoltra"), 3);
+        EXPECT_EQ(data()->getPlayerLevel(), c.level);
+    }
+}
+
+TEST_F(ZephyxDataMgrTest, OutOfRangeStocksAndLevelsAreDroppedLoggedAndTheFileKeptAside) {
+    const std::string text = saveFile(
+        "<dict><key>1</key><dict><key>itemNum</key><string>2147483648</string></dict>"
+        "<key>2</key><dict><key>itemNum</key><string>4</string></dict></dict>",
+        "<dict><key>ItemLogo</key><dict><key>level</key><string>2147483648</string></dict>"
+        "<key>ItemYueLao</key><dict><key>level</key><string>2</string></dict></dict>",
+        "42", "3", "99", "2");
+    writeSave(text);
+    EXPECT_EQ(data()->getGuideItemNum(kGuideItemJet), 0);
+    EXPECT_EQ(data()->getGuideItemNum(kGuideItemBigFuXing), 4);
+    EXPECT_EQ(data()->getItemLevel("ItemLogo"), 0);
+    EXPECT_FALSE(data()->isItemExist("ItemLogo"));
+    EXPECT_EQ(data()->getItemLevel("ItemYueLao"), 2);
+    EXPECT_EQ(data()->getMoneyNum(), 42);
+    EXPECT_TRUE(logged("guide item 1 has no readable stock (\"2147483648\")"));
+    EXPECT_TRUE(logged("item ItemLogo has no readable level (\"2147483648\")"));
+    EXPECT_EQ(dir_.read("zephyx_data.plist.unreadable"), text) << "the original values are kept aside";
+    EXPECT_EQ(fileText().find("2147483648"), std::string::npos) << "the rewritten save holds only sound values";
+}
+
 TEST_F(ZephyxDataMgrTest, UnknownSavedItemsAreKeptUntouched) {
     const std::string future = "<dict><key>ItemFromTheFuture</key><dict><key>level</key><string>7</string>"
                                "<key>colour</key><string>teal</string></dict></dict>";
