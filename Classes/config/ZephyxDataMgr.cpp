@@ -85,6 +85,8 @@ void ZephyxDataMgr::setStartValues() {
 }
 
 int ZephyxDataMgr::init() {
+    // Writes that a kill or a power cut interrupted leave their temporary files behind.
+    FileUtils::getInstance()->removeStaleTemporaryFiles(FileUtils::getInstance()->getWritablePath());
     int written = 0;
     if (FileUtils::getInstance()->isFileExist(getSaveFilePath())) {
         loadData();

@@ -108,8 +108,13 @@ TEST_P(SaveKillTest, FileIsAlwaysTheOldOrTheNewWholeVersion) {
     }
     EXPECT_GT(totalSaves, c.kills / 2) << "the writer barely wrote; the kills tested little";
     // The game itself still loads the last save as sound: nothing set aside as unreadable.
-    for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+    int temporaries = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
         EXPECT_EQ(entry.path().string().find(".unreadable"), std::string::npos) << entry.path();
+        if (entry.path().string().find(".tmp-") != std::string::npos) ++temporaries;
+    }
+    // Each start of the game clears what the kills before it left: only the last kill's remains.
+    if (std::string(c.mode) == "save") EXPECT_LE(temporaries, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Writers, SaveKillTest,

@@ -4,7 +4,10 @@
 #include <cstdio>
 #include <string>
 #include <vector>
+#include <fcntl.h>
+#include <filesystem>
 #include <sys/stat.h>
+#include <ctime>
 #include "config/ItemConfMgr.h"
 #include "config/ZephyxDataMgr.h"
 #include "engine/base/AutoreleasePool.h"
@@ -440,6 +443,30 @@ TEST_F(ZephyxDataMgrTest, OutOfRangeStocksAndLevelsAreDroppedLoggedAndTheFileKep
     EXPECT_TRUE(logged("item ItemLogo has no readable level (\"2147483648\")"));
     EXPECT_EQ(dir_.read("zephyx_data.plist.unreadable"), text) << "the original values are kept aside";
     EXPECT_EQ(fileText().find("2147483648"), std::string::npos) << "the rewritten save holds only sound values";
+}
+
+TEST_F(ZephyxDataMgrTest, AStartRemovesOnlyOurOwnTemporaryFilesOlderThanTheProcess) {
+    // mtime an hour before this process, or a minute after it started (another game's write).
+    auto stamp = [this](const std::string& name, long secondsFromNow) {
+        struct timespec times[2];
+        clock_gettime(CLOCK_REALTIME, &times[0]);
+        times[0].tv_sec += secondsFromNow;
+        times[1] = times[0];
+        ASSERT_EQ(utimensat(AT_FDCWD, dir_.file(name).c_str(), times, 0), 0) << name;
+    };
+    const char* stale[] = {"zephyx_data.plist.tmp-AbC123", "UserDefault.plist.tmp-x1Y2z3", "test.plist.tmp-000000"};
+    const char* kept[] = {"zephyx_data.plist.tmp-Zz9Zz9",   // newer than this process
+                          "notes.tmp-abcde", "notes.tmp-abcdefg", "notes.tmp-ab_cd!", ".tmp-ABCDEF",
+                          "zephyx_data.plist.unreadable", "photo.png"};
+    for (const char* name : stale) dir_.write(name, "half a save"), stamp(name, -3600);
+    for (const char* name : kept) dir_.write(name, "not ours to remove"), stamp(name, -3600);
+    stamp("zephyx_data.plist.tmp-Zz9Zz9", 60);
+    ::mkdir(dir_.file("folder.tmp-ABCDEF").c_str(), 0755);
+    data();
+    for (const char* name : stale) EXPECT_FALSE(std::filesystem::exists(dir_.file(name))) << name;
+    for (const char* name : kept) EXPECT_TRUE(std::filesystem::exists(dir_.file(name))) << name;
+    EXPECT_TRUE(std::filesystem::is_directory(dir_.file("folder.tmp-ABCDEF")));
+    EXPECT_TRUE(logged("removed"));
 }
 
 TEST_F(ZephyxDataMgrTest, UnknownSavedItemsAreKeptUntouched) {
