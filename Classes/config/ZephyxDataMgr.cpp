@@ -104,6 +104,17 @@ int ZephyxDataMgr::init() {
 
 int ZephyxDataMgr::loadData() {
     const std::string path = getSaveFilePath();
+    const long long bytes = FileUtils::getInstance()->getFileSize(path);
+    if (bytes > kMaxSaveBytes) {
+        // Far more than the game ever writes: not ours to trust, nor to read into memory.
+        const std::string aside = FileUtils::getInstance()->keepAside(path, ".oversized");
+        logError("ZephyxDataMgr: %s holds %lld bytes, more than a save can; %s, starting afresh", path.c_str(),
+                 bytes, aside.empty() ? "it could not be kept aside" : ("kept as " + aside).c_str());
+        setStartValues();
+        dataChanged_ = false;
+        saveData();
+        return 0;
+    }
     std::string text;
     if (!FileUtils::getInstance()->getFileData(path, &text))
         logError("ZephyxDataMgr: cannot read %s", path.c_str());

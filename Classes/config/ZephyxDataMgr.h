@@ -19,6 +19,9 @@ public:
     static constexpr int kStartHighScore = 0;
     static constexpr int kStartPlayerLevel = 1;
     static constexpr float kSyncInterval = 5.0f;
+    // A save larger than this (the game's own stay under a few kilobytes) is kept aside
+    // unread and the player starts afresh.
+    static constexpr long long kMaxSaveBytes = 1024 * 1024;
 
     static ZephyxDataMgr* instance();
     // Drops the singleton (and its save timer) so the next instance() loads afresh.

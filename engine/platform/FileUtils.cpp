@@ -147,6 +147,13 @@ bool FileUtils::isDirectoryExist(const std::string& path) const {
     return isDirectory(join(root_, path));
 }
 
+long long FileUtils::getFileSize(const std::string& path) const {
+    const std::string full = findFullPath(path);
+    struct stat st;
+    if (full.empty() || ::stat(full.c_str(), &st) != 0) return -1;
+    return static_cast<long long>(st.st_size);
+}
+
 bool FileUtils::getFileData(const std::string& path, std::string* out) const {
     out->clear();
     std::string full = findFullPath(path);

@@ -26,6 +26,8 @@ public:
     // A relative path is resolved along the search paths first.
     bool isFileExist(const std::string& path) const;
     bool isDirectoryExist(const std::string& path) const;
+    // Size in bytes of a regular file (along the search paths when relative); -1 when none.
+    long long getFileSize(const std::string& path) const;
     // Reads the whole file; false (out cleared, a log line naming the file) on failure.
     bool getFileData(const std::string& path, std::string* out) const;
 

@@ -469,6 +469,28 @@ TEST_F(ZephyxDataMgrTest, AStartRemovesOnlyOurOwnTemporaryFilesOlderThanTheProce
     EXPECT_TRUE(logged("removed"));
 }
 
+TEST_F(ZephyxDataMgrTest, ASaveFarLargerThanTheGameWritesIsKeptAsideUnread) {
+    // Valid, with 500 coins, but padded past a megabyte by one item the game never made.
+    const std::string padding = "<dict><key>Padding</key><dict><key>note</key><string>" +
+                                std::string(ZephyxDataMgr::kMaxSaveBytes, 'x') + "</string></dict></dict>";
+    const std::string huge = saveFile(kJetStock, padding, "500", "3", "99", "2");
+    writeSave(huge);
+    EXPECT_EQ(data()->getMoneyNum(), 10000) << "starts from the sane values";
+    EXPECT_EQ(data()->getSavestarNum(), 0);
+    EXPECT_EQ(data()->getGuideItemNum(kGuideItemJet), 0);
+    EXPECT_FALSE(data()->isDataChanged());
+    EXPECT_LT(fileText().size(), 2048u) << "the rewritten save is of the game's own size";
+    EXPECT_EQ(dir_.read("zephyx_data.plist.oversized"), huge) << "the large file is kept, not lost";
+    EXPECT_TRUE(logged("more than a save can"));
+
+    // A save just under the limit is still read as usual.
+    const std::string padding2 = "<dict><key>Padding</key><dict><key>note</key><string>" +
+                                 std::string(ZephyxDataMgr::kMaxSaveBytes - 1000, 'x') + "</string></dict></dict>";
+    writeSave(saveFile(kJetStock, padding2, "500", "3", "99", "2"));
+    restart();
+    EXPECT_EQ(data()->getMoneyNum(), 500);
+}
+
 TEST_F(ZephyxDataMgrTest, UnknownSavedItemsAreKeptUntouched) {
     const std::string future = "<dict><key>ItemFromTheFuture</key><dict><key>level</key><string>7</string>"
                                "<key>colour</key><string>teal</string></dict></dict>";
