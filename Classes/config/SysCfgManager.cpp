@@ -29,7 +29,7 @@ int SysCfgManager::loadConfigure() {
     const std::string path = FileUtils::getInstance()->fullPathForFilename(kSysCfgFile);
     std::string text;
     if (path.empty() || !FileUtils::getInstance()->getFileData(path, &text)) {
-        logError("SysCfgManager: cannot read %s, every setting reads as off", kSysCfgFile);
+        logError("SysCfgManager: cannot read %s; every setting reads as off until switched", kSysCfgFile);
         return -1;
     }
     return loadFromText(text);
@@ -44,17 +44,36 @@ int SysCfgManager::loadFromText(const std::string& text) {
     }
     CsvParser parser(buffer, static_cast<int32_t>(text.size()), true, 1);
     std::vector<std::string> fields;
-    while (parser.readLine(fields) >= 1) {
+    int rc = 0;
+    int row = 1;   // the header
+    int read = 0;
+    while ((read = parser.readLine(fields)) >= 1) {
+        ++row;
         std::unique_ptr<SysCfg> cfg(SysCfg::load(fields));
         if (!cfg) {
-            logError("SysCfgManager: a row of %s has fewer than two columns; loading stops", kSysCfgFile);
-            return -1;
+            logError("SysCfgManager: line %d of %s has fewer than two columns; loading stops", row, kSysCfgFile);
+            rc = -1;
+            break;
         }
         const std::string name = cfg->getName();
         // The first row of a name keeps its place; a later duplicate is dropped (and freed).
         if (cfgs_.count(name) == 0) cfgs_.emplace(name, std::move(cfg));
     }
-    return 0;
+    if (parser.getStatus() != 0)
+        logError("SysCfgManager: %s holds no settings after its header line", kSysCfgFile);
+    else if (read < 0 && rc == 0)
+        logError("SysCfgManager: line %d of %s is not comma-separated text; loading stops", row + 1, kSysCfgFile);
+    else if (read == 0 && !parser.isEnd())
+        logError("SysCfgManager: line %d of %s has no line end and is ignored", row + 1, kSysCfgFile);
+    reportMissing();
+    return rc;
+}
+
+// The settings the game reads: a file without them plays without sound, so say so.
+void SysCfgManager::reportMissing() const {
+    for (const char* name : {kMusic, kBackMusic})
+        if (!getCfg(name))
+            logError("SysCfgManager: %s has no \"%s\" setting; it reads as off until switched", kSysCfgFile, name);
 }
 
 SysCfg* SysCfgManager::getCfg(const std::string& name) const {

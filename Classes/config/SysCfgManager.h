@@ -10,11 +10,15 @@ class SysCfg;
 
 class SysCfgManager {
 public:
+    static constexpr const char* kMusic = "music";           // sound effects
+    static constexpr const char* kBackMusic = "backMusic";   // background music
+
     static SysCfgManager* create();   // the singleton, created empty on first call
     static void destroyInstanceForTests();
 
     // 0 on success, -1 when the file cannot be read or a row has fewer than two columns;
-    // the rows read before the failure stay loaded.
+    // the rows read before the failure stay loaded. Every unusable file (missing, only a
+    // header, garbage, a setting the game reads missing) gets an error line naming it.
     int loadConfigure();
     // Loads settings from CSV text already in memory (same rules as the file).
     int loadFromText(const std::string& text);
@@ -28,6 +32,7 @@ public:
 
 private:
     SysCfgManager() = default;
+    void reportMissing() const;
     static SysCfgManager* ms_instance;
     std::map<std::string, std::unique_ptr<SysCfg>> cfgs_;
 };

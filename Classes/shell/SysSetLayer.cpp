@@ -122,10 +122,6 @@ bool SysSetLayer::isSettingOn(const std::string& name) {
 }
 
 void SysSetLayer::changeSetting(const std::string& name, const std::string& value) {
-    SysCfg* cfg = SysCfgManager::create()->getCfg(name);
-    if (!cfg) {
-        logError("SysSetLayer: setting %s is not in conf/syscfg.csv, it stays off", name.c_str());
-        return;
-    }
-    cfg->setValue(value);
+    // A setting the file lacks is added for this session, so the switch does what it shows.
+    SysCfgManager::create()->setCfgValue(name, value);
 }

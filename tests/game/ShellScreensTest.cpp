@@ -234,6 +234,29 @@ TEST_F(ShellTest, EffectSwitchOffStopsEffectsAndFlipsTheSetting) {
     EXPECT_TRUE(layer->getMusicOn()->isVisible());
 }
 
+TEST_F(ShellTest, SwitchesWorkForTheSessionWhenTheSettingsFileLacksThem) {
+    SysCfgManager::destroyInstanceForTests();   // a settings file without either row
+    SysCfgManager::create()->loadFromText("name,value\n");
+    playMusic();
+    Audio::getInstance()->pauseBackgroundMusic();
+    RefPtr<SysSetScene> first = SysSetScene::create();
+    run(first);
+    SysSetLayer* layer = first->getLayer();
+    ASSERT_TRUE(layer->getBackMusicOff()->isVisible());
+    ASSERT_TRUE(layer->getMusicOff()->isVisible());
+    layer->getBackMusicOff()->activate();
+    layer->getMusicOff()->activate();
+    EXPECT_EQ(setting("backMusic"), "on");
+    EXPECT_EQ(setting("music"), "on");
+    EXPECT_EQ(Audio::getInstance()->getMusicState(), Audio::MusicState::Playing);
+    // Opened again in the same session, the screen shows what was switched.
+    SysSetScene* again = SysSetScene::create();
+    run(again);
+    EXPECT_TRUE(again->getLayer()->getBackMusicOn()->isVisible());
+    EXPECT_TRUE(again->getLayer()->getMusicOn()->isVisible());
+    EXPECT_TRUE(SysCfgManager::create()->isCfgOn("backMusic")) << "the run resumes its music";
+}
+
 TEST_F(ShellTest, FirstStartWritesTheMarkerAndLaterStartsOnlyReadIt) {
     UserDefault* store = UserDefault::getInstance();
     EXPECT_FALSE(store->hasKey("isHaveSaveFileXml"));

@@ -2,6 +2,7 @@
 
 #include "config/SysCfg.h"
 #include "config/SysCfgManager.h"
+#include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 #include "support/TempDir.h"
 
@@ -89,6 +90,53 @@ TEST_F(SysCfgManagerTest, LoadConfigureReadsTheShippedFileAndSurvivesAMissingOne
     EXPECT_EQ(mgr()->loadConfigure(), -1);
     EXPECT_EQ(mgr()->getCfgCount(), 0u);
     EXPECT_FALSE(mgr()->isCfgOn("music"));
+}
+
+std::vector<std::string>& errorLines() {
+    static std::vector<std::string> lines;
+    return lines;
+}
+void captureErrors(engine::LogLevel level, const char* line) {
+    if (level == engine::LogLevel::Error) errorLines().push_back(line);
+}
+
+TEST_F(SysCfgManagerTest, EveryUnusableSettingsFileGetsAnErrorLineNamingIt) {
+    struct Case {
+        const char* label;
+        std::string text;   // "<none>": no file at all
+        const char* said;   // part of an error line
+    } cases[] = {
+        {"no file", "<none>", "cannot read conf/syscfg.csv"},
+        {"empty file", "", "holds no settings after its header line"},
+        {"only the header", "name,value\n", "holds no settings after its header line"},
+        {"garbage without a line end", std::string("\x89PNG\x1a\x00\xff", 7), "holds no settings after its header line"},
+        {"garbage lines", "name,value\nab\"cd\"ef,x\nmusic,on\n", "line 2 of conf/syscfg.csv is not comma-separated"},
+        {"one column", "name,value\nmusic\n", "line 2 of conf/syscfg.csv has fewer than two columns"},
+        {"last row without a line end", "name,value\nmusic,on\nbackMusic,on", "line 3 of conf/syscfg.csv has no line end"},
+        {"a setting the game reads is missing", "name,value\nmusic,on\n", "no \"backMusic\" setting"},
+    };
+    auto* fu = engine::FileUtils::getInstance();
+    fu->setSearchPaths({});
+    engine::setLogSink(&captureErrors);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        testsupport::TempDir resources;
+        if (c.text != "<none>") resources.write("conf/syscfg.csv", c.text);
+        fu->setResourceRoot(resources.path());
+        SysCfgManager::destroyInstanceForTests();
+        errorLines().clear();
+        mgr()->loadConfigure();
+        bool said = false;
+        for (const std::string& line : errorLines()) said = said || line.find(c.said) != std::string::npos;
+        EXPECT_TRUE(said) << (errorLines().empty() ? "no error line at all" : errorLines()[0]);
+    }
+    // The shipped file is sound: no error line.
+    fu->setResourceRoot(ZEPHYX_TEST_RESOURCES);
+    SysCfgManager::destroyInstanceForTests();
+    errorLines().clear();
+    EXPECT_EQ(mgr()->loadConfigure(), 0);
+    EXPECT_TRUE(errorLines().empty()) << errorLines()[0];
+    engine::setLogSink(nullptr);
 }
 
 TEST(SysCfgTest, LoadNeedsTwoColumns) {
