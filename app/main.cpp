@@ -177,6 +177,7 @@ int main(int argc, char** argv) {
     config.headless = opts.headless;
     config.width = opts.width;
     config.height = opts.height;
+    config.sizeGiven = opts.sizeGiven;
     config.maxFrames = opts.frames;
     config.fixedStep = !opts.record.empty();   // a recording must replay frame for frame
     Platform* platform = Platform::getInstance();

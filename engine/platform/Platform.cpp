@@ -15,6 +15,65 @@
 namespace engine {
 namespace {
 constexpr double kMaxWindowStep = 1.0 / 15.0;   // a stall never turns into a huge jump
+
+bool onSomeDisplay(const WindowPlacement& p) {
+    const WindowFrame guess{32, 0, 0, 0};
+    for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+        SDL_Rect r;
+        if (SDL_GetDisplayUsableBounds(i, &r) != 0) continue;
+        Rect usable(static_cast<float>(r.x), static_cast<float>(r.y), static_cast<float>(r.w), static_cast<float>(r.h));
+        if (p.isOnDisplay(usable, guess) && p.width <= r.w && p.height <= r.h) return true;
+    }
+    return false;
+}
+
+// Asked-for size, else last run's window if it still fits a display, else the display's fit.
+WindowPlacement firstPlacement(const PlatformConfig& config) {
+    WindowPlacement p;
+    p.width = config.width;
+    p.height = config.height;
+    if (config.sizeGiven) return p;
+    SDL_Rect r;
+    if (SDL_GetDisplayUsableBounds(0, &r) == 0 && r.w > 0 && r.h > 0) {
+        const Rect usable(static_cast<float>(r.x), static_cast<float>(r.y), static_cast<float>(r.w), static_cast<float>(r.h));
+        p = WindowPlacement::fitDisplay(usable, WindowFrame{32, 0, 0, 0});
+    }
+    WindowPlacement last;
+    if (WindowPlacement::load(&last)) {
+        if (onSomeDisplay(last) || last.fullscreen) return last;
+        log("Platform: the remembered window lies off every display; it opens on the first one");
+    }
+    return p;
+}
+
+// Now that the window manager has told its decorations: a window that does not fit (title
+// bar above the screen, bottom cut off) is made to fit.
+void keepOnDisplay(Window* window) {
+    if (window->isFullscreen()) return;
+    const Rect usable = window->getDisplayUsableBounds();
+    const WindowFrame frame = window->getFrame();
+    const WindowPlacement now = window->getPlacement();
+    const bool fits = now.isOnDisplay(usable, frame) &&
+                      now.width + frame.left + frame.right <= usable.size.width &&
+                      now.height + frame.top + frame.bottom <= usable.size.height;
+    if (fits) return;
+    const WindowPlacement fit = WindowPlacement::fitDisplay(usable, frame);
+    window->resize(fit.width, fit.height);
+    window->moveTo(fit.x, fit.y);
+}
+
+Size displayPixels(const Window& window) {
+    if (window.isHeadless()) return window.getPixelSize();
+    const Rect usable = window.getDisplayUsableBounds();
+    const float ppp = window.getPixelsPerPoint();
+    return Size(usable.size.width * ppp, usable.size.height * ppp);
+}
+
+bool sideAllowed(int v, int most, const char* what) {
+    if (v >= 1 && v <= most) return true;
+    logError("Platform: a surface %s of %d pixels is refused (1..%d); the size stays", what, v, most);
+    return false;
+}
 }  // namespace
 
 struct Platform::Impl {
@@ -25,6 +84,7 @@ struct Platform::Impl {
     bool open = false;
     bool background = false;
     bool mouseDown = false;
+    bool fingerDown = false;
 };
 
 Platform* Platform::getInstance() {
@@ -48,15 +108,17 @@ bool Platform::open(const PlatformConfig& config) {
     }
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
     bool ok = config.headless ? impl_->window.openHeadless(config.width, config.height)
-                              : impl_->window.openWindow(config.title.c_str(), config.width, config.height);
+                              : impl_->window.openWindow(config.title.c_str(), firstPlacement(config));
     if (!ok) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER);
         return false;
     }
+    if (!config.headless && !config.sizeGiven) keepOnDisplay(&impl_->window);
     impl_->renderer = new Renderer(impl_->window.getSDLRenderer());
     Director* director = Director::getInstance();
-    director->setFrameSize(impl_->window.getPixelSize());
     director->setRenderer(impl_->renderer);
+    director->setFrameSize(impl_->window.getPixelSize());
+    director->setDisplaySize(displayPixels(impl_->window));
     impl_->open = true;
     impl_->background = false;
     return true;
@@ -64,6 +126,7 @@ bool Platform::open(const PlatformConfig& config) {
 
 void Platform::close() {
     if (!impl_->open) return;
+    if (!impl_->config.headless && !impl_->config.sizeGiven) impl_->window.getPlacement().save();
     Director* director = Director::getInstance();
     if (director->getRenderer() == impl_->renderer) director->setRenderer(nullptr);
     delete impl_->renderer;
@@ -80,6 +143,50 @@ Renderer* Platform::getRenderer() const { return impl_->renderer; }
 void Platform::setFrameHook(FrameHook hook) { impl_->hook = std::move(hook); }
 void Platform::setBackground(bool inBackground) { impl_->background = inBackground; }
 bool Platform::isInBackground() const { return impl_->background; }
+
+bool Platform::resizeSurface(int width, int height) {
+    if (!impl_->open) return false;
+    const int most = impl_->config.headless ? kMaxHeadlessSide : kMaxSurfaceSide;
+    if (!sideAllowed(width, most, "width") || !sideAllowed(height, most, "height")) return false;
+    Director* director = Director::getInstance();
+    if (!impl_->config.headless) {
+        impl_->window.resize(width, height);
+        refreshFrameSize();   // the size event may come later, or never for an equal size
+        return true;
+    }
+    // A new surface means a new SDL renderer: the director never holds a dead one.
+    director->setRenderer(nullptr);
+    delete impl_->renderer;
+    const bool ok = impl_->window.resize(width, height);
+    impl_->renderer = new Renderer(impl_->window.getSDLRenderer());
+    director->setRenderer(impl_->renderer);
+    refreshFrameSize();
+    return ok;
+}
+
+void Platform::toggleFullscreen() {
+    if (!impl_->open || impl_->config.headless) return;
+    impl_->window.setFullscreen(!impl_->window.isFullscreen());
+    refreshFrameSize();
+}
+
+bool Platform::isFullscreen() const { return impl_->open && impl_->window.isFullscreen(); }
+
+void Platform::refreshFrameSize() {
+    Director* director = Director::getInstance();
+    director->setDisplaySize(displayPixels(impl_->window));
+    const Size pixels = impl_->window.getPixelSize();
+    if (!(pixels == director->getFrameSize())) director->setFrameSize(pixels);
+}
+
+bool Platform::handleWindowKey(int keycode, int modifiers) {
+    const bool alt = (modifiers & KMOD_ALT) != 0;
+    if (keycode == SDLK_F11 || (alt && (keycode == SDLK_RETURN || keycode == SDLK_KP_ENTER))) {
+        toggleFullscreen();
+        return true;
+    }
+    return false;
+}
 
 int Platform::runLoop() {
     Director* director = Director::getInstance();
@@ -118,7 +225,11 @@ void Platform::showError(const std::string& title, const std::string& message) {
 
 void Platform::runFrame(float dt) {
     Director* director = Director::getInstance();
-    if (impl_->open && !impl_->config.headless) pumpEvents();
+    if (impl_->open && !impl_->config.headless) {
+        pumpEvents();
+        // Moving to a display of another density changes the pixels without a resize.
+        if (!(impl_->window.getPixelSize() == director->getFrameSize())) refreshFrameSize();
+    }
     if (impl_->background || !director->isAnimating()) {
         // Only input runs (so the app can come back); frames stand still.
         Input::getInstance()->dispatchPending(0);
@@ -131,14 +242,17 @@ void Platform::pumpEvents() {
     Director* director = Director::getInstance();
     Input* input = Input::getInstance();
     SDL_Window* window = nullptr;
-    auto toDesign = [&](int x, int y) {
-        // Window coordinates may be points on high-density screens; the frame is pixels.
+    // Window coordinates may be points on high-density screens; the frame is pixels.
+    auto toPixels = [&](int x, int y) {
         int ww = 0, wh = 0;
         if (window) SDL_GetWindowSize(window, &ww, &wh);
         Size frame = director->getFrameSize();
         float sx = ww > 0 ? frame.width / ww : 1, sy = wh > 0 ? frame.height / wh : 1;
-        return director->convertToGL(Vec2(x * sx, y * sy));
+        return Vec2(x * sx, y * sy);
     };
+    auto toDesign = [&](int x, int y) { return director->convertToGL(toPixels(x, y)); };
+    // A press in the bars does nothing, nor do its moves and release.
+    auto inViewport = [&](const Vec2& pixel) { return director->convertWindowToDesign(pixel, nullptr); };
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         window = SDL_GetWindowFromID(e.window.windowID);
@@ -146,6 +260,7 @@ void Platform::pumpEvents() {
         case SDL_QUIT: director->end(); break;
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+            if (!inViewport(toPixels(e.button.x, e.button.y))) break;
             impl_->mouseDown = true;
             input->injectTouchBegan(toDesign(e.button.x, e.button.y));
             break;
@@ -163,16 +278,24 @@ void Platform::pumpEvents() {
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {
             Size f = director->getFrameSize();
-            Vec2 p = director->convertToGL(Vec2(e.tfinger.x * f.width, e.tfinger.y * f.height));
-            if (e.type == SDL_FINGERDOWN) input->injectTouchBegan(p);
-            if (e.type == SDL_FINGERMOTION) input->injectTouchMoved(p);
-            if (e.type == SDL_FINGERUP) input->injectTouchEnded(p);
+            const Vec2 pixel(e.tfinger.x * f.width, e.tfinger.y * f.height);
+            Vec2 p = director->convertToGL(pixel);
+            if (e.type == SDL_FINGERDOWN) {
+                impl_->fingerDown = inViewport(pixel);
+                if (impl_->fingerDown) input->injectTouchBegan(p);
+            }
+            if (e.type == SDL_FINGERMOTION && impl_->fingerDown) input->injectTouchMoved(p);
+            if (e.type == SDL_FINGERUP && impl_->fingerDown) {
+                impl_->fingerDown = false;
+                input->injectTouchEnded(p);
+            }
             break;
         }
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
             const bool down = e.type == SDL_KEYDOWN;
             const SDL_Keycode k = e.key.keysym.sym;
+            if (down && !e.key.repeat && handleWindowKey(k, e.key.keysym.mod)) break;
             if (k == SDLK_LEFT || k == SDLK_a) input->setTiltKey(-1, down);
             if (k == SDLK_RIGHT || k == SDLK_d) input->setTiltKey(1, down);
             if (down && !e.key.repeat && (k == SDLK_ESCAPE || k == SDLK_BACKSPACE || k == SDLK_AC_BACK))
@@ -182,7 +305,8 @@ void Platform::pumpEvents() {
         case SDL_WINDOWEVENT:
             switch (e.window.event) {
             case SDL_WINDOWEVENT_SIZE_CHANGED:
-                director->setFrameSize(impl_->window.getPixelSize());
+            case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+                refreshFrameSize();
                 break;
             case SDL_WINDOWEVENT_FOCUS_LOST:
             case SDL_WINDOWEVENT_MINIMIZED: input->injectBackground(); break;

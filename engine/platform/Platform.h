@@ -15,6 +15,10 @@ struct PlatformConfig {
     bool headless = false;
     int width = 480;          // window or surface pixels
     int height = 800;
+    // A window opens at width x height only when the size was asked for; otherwise at the
+    // size and place of the last run, or the largest 3:5 window the display holds. Its
+    // size, place and fullscreen state are remembered when it closes.
+    bool sizeGiven = false;
     long maxFrames = -1;      // stop after this many frames (-1: until the director ends)
     bool fixedStep = false;   // a window steps 1/60 s per frame too (recording a replay)
     std::string title = "Zephyx";
@@ -39,14 +43,25 @@ public:
     int runLoop();                 // until the director ends, the hook stops or maxFrames
     void runFrame(float dt);       // one iteration: SDL events, input, director frame
     void setBackground(bool inBackground);
+    bool isInBackground() const;
     // Tells the player something went wrong for good: on stderr, and in a window also in
     // a plain error box.
     void showError(const std::string& title, const std::string& message);
-    bool isInBackground() const;
+
+    // --- surface size -------------------------------------------------------------------
+    // The window or headless surface takes the new size and the director refits at once.
+    // Sides outside 1..kMaxSurfaceSide (kMaxHeadlessSide headless) are refused with a log.
+    static constexpr int kMaxSurfaceSide = 16384;
+    static constexpr int kMaxHeadlessSide = 8192;
+    bool resizeSurface(int width, int height);
+    void toggleFullscreen();             // desktop fullscreen (F11, Alt+Enter); windows only
+    bool isFullscreen() const;
 
 private:
     Platform();
     void pumpEvents();
+    void refreshFrameSize();             // the drawable or the display changed
+    bool handleWindowKey(int keycode, int modifiers);   // true when it was ours
     struct Impl;
     Impl* impl_;
 };

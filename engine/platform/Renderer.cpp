@@ -58,6 +58,13 @@ void Renderer::setDesignMapping(float scale, const Vec2& pixelOffset) {
 
 float Renderer::getDesignScale() const { return scale_; }
 
+void Renderer::setViewport(const Rect& pixels, bool bars, Color4B barColor) {
+    viewport_ = pixels;
+    bars_ = bars;
+    barColor_ = barColor;
+    if (targets_.empty()) applyClip();
+}
+
 Size Renderer::getOutputSize() const {
     int w = 0, h = 0;
     if (sdl_) SDL_GetRendererOutputSize(sdl_, &w, &h);
@@ -69,8 +76,24 @@ void Renderer::clear(Color4B color) {
     refreshOutputHeight();   // the window may have been resized
     if (!sdl_) return;
     SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(sdl_, color.r, color.g, color.b, color.a);
+    if (!bars_ || !targets_.empty()) {
+        SDL_SetRenderDrawColor(sdl_, color.r, color.g, color.b, color.a);
+        SDL_RenderClear(sdl_);
+        return;
+    }
+    // The clip keeps the clear to the viewport: lift it for the bars, then restore it.
+    SDL_RenderSetClipRect(sdl_, nullptr);
+    SDL_SetRenderDrawColor(sdl_, barColor_.r, barColor_.g, barColor_.b, barColor_.a);
     SDL_RenderClear(sdl_);
+    SDL_SetRenderDrawColor(sdl_, color.r, color.g, color.b, color.a);
+    const SDL_Rect vp = viewportPixels();
+    SDL_RenderFillRect(sdl_, &vp);
+    applyClip();
+}
+
+SDL_Rect Renderer::viewportPixels() const {
+    return SDL_Rect{static_cast<int>(viewport_.origin.x), static_cast<int>(viewport_.origin.y),
+                    static_cast<int>(viewport_.size.width), static_cast<int>(viewport_.size.height)};
 }
 
 void Renderer::present() {
@@ -235,8 +258,15 @@ void Renderer::popClipRect() {
 
 void Renderer::applyClip() {
     if (!sdl_) return;
+    // On the window with bars, everything stays inside the viewport.
+    const bool toViewport = bars_ && targets_.empty();
     if (clips_.empty()) {
-        SDL_RenderSetClipRect(sdl_, nullptr);
+        if (!toViewport) {
+            SDL_RenderSetClipRect(sdl_, nullptr);
+            return;
+        }
+        const SDL_Rect vp = viewportPixels();
+        SDL_RenderSetClipRect(sdl_, &vp);
         return;
     }
     const Rect& r = clips_.back();
@@ -244,6 +274,12 @@ void Renderer::applyClip() {
     Vec2 br = toPixels(Vec2(r.getMaxX(), r.getMinY()));
     SDL_Rect px{static_cast<int>(std::floor(tl.x)), static_cast<int>(std::floor(tl.y)),
                 static_cast<int>(std::ceil(br.x - tl.x)), static_cast<int>(std::ceil(br.y - tl.y))};
+    if (toViewport) {
+        const SDL_Rect vp = viewportPixels();
+        SDL_Rect both;
+        if (SDL_IntersectRect(&px, &vp, &both)) px = both;
+        else px = SDL_Rect{0, 0, 0, 0};
+    }
     if (px.w <= 0 || px.h <= 0) px = SDL_Rect{0, 0, 0, 0};
     if (px.w == 0) {
         // SDL treats an empty clip as "no clip": clip to a pixel off the target instead.

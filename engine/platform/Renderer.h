@@ -8,6 +8,7 @@
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_FRect;
+struct SDL_Rect;
 
 namespace engine {
 class Texture2D;
@@ -26,6 +27,9 @@ public:
     // Design units -> output pixels: pixel = offset + design * scale, y flipped.
     void setDesignMapping(float scale, const Vec2& pixelOffset);
     float getDesignScale() const;
+    // The part of the window that shows the game (pixels, origin top-left). With bars,
+    // clear() paints the rest in barColor and nothing drawn reaches it: two fills a frame.
+    void setViewport(const Rect& pixels, bool bars, Color4B barColor);
     Size getOutputSize() const;             // pixels of the window or headless surface
 
     // --- frame ---------------------------------------------------------------------
@@ -63,6 +67,7 @@ public:
 private:
     struct Target;
     void applyClip();
+    SDL_Rect viewportPixels() const;
     Vec2 toPixels(const Vec2& design) const;
     void setBlend(void* texture, BlendMode mode, bool isTexture);
     // Rectangles on screen go through SDL's copy/fill; skewed quads through triangles.
@@ -77,6 +82,9 @@ private:
     void refreshOutputHeight();
     float scale_ = 1;
     Vec2 offset_;
+    Rect viewport_;           // window pixels that show the game
+    bool bars_ = false;
+    Color4B barColor_{0, 0, 0, 255};
     int outputWidth_ = 0;       // pixels of the current target, for clipping triangles
     int outputHeight_ = 0;      // pixels of the current target, for the y flip
 };

@@ -58,6 +58,25 @@ Texture2D* Texture2D::createRenderTarget(Renderer* renderer, int width, int heig
 
 Texture2D::~Texture2D() { dropGpuCopy(); }
 
+void Texture2D::keepTargetPixels(const std::vector<uint8_t>& rgba) {
+    if (!renderTarget_ || rgba.size() != static_cast<size_t>(width_) * height_ * 4) return;
+    pixels_ = rgba;
+}
+
+SDL_Texture* Texture2D::remakeTarget(SDL_Renderer* sdl) {
+    if (pixels_.empty()) return nullptr;   // never drawn into, or drawn but not kept
+    SDL_Texture* tex = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width_, height_);
+    if (!tex) {
+        logError("Texture2D: cannot make a render target again: %s", SDL_GetError());
+        return nullptr;
+    }
+    SDL_UpdateTexture(tex, nullptr, pixels_.data(), width_ * 4);
+    gpu_ = tex;
+    gpuOwner_ = sdl;
+    gpuGeneration_ = Renderer::getGeneration();
+    return gpu_;
+}
+
 Size Texture2D::getContentSize() const {
     return Size(static_cast<float>(width_), static_cast<float>(height_));
 }
@@ -83,7 +102,7 @@ SDL_Texture* Texture2D::getSDLTexture(Renderer* renderer) {
     if (gpu_ && gpuOwner_ == sdl && gpuGeneration_ == Renderer::getGeneration()) return gpu_;
     if (renderTarget_) {
         if (gpuGeneration_ != Renderer::getGeneration()) gpu_ = nullptr;   // lost with its renderer
-        return gpu_;
+        return gpu_ ? gpu_ : remakeTarget(sdl);
     }
     dropGpuCopy();
     if (pixels_.empty()) return nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 // A picture in memory (RGBA pixels) with a lazily made GPU copy for the current renderer.
-// Render targets have no pixel copy; their content lives only on the renderer.
+// A render target's content lives on the renderer; keepTargetPixels() stores a copy so
+// that a new renderer (a headless surface made again at another size) still shows it.
 #include <string>
 #include <vector>
 #include "engine/base/Geometry.h"
@@ -25,9 +26,13 @@ public:
     int getPixelsWide() const { return width_; }
     int getPixelsHigh() const { return height_; }
     Size getContentSize() const;   // design units (pixels / content scale factor)
-    const std::vector<uint8_t>& getPixels() const { return pixels_; }   // empty for targets
+    const std::vector<uint8_t>& getPixels() const { return pixels_; }   // targets: the kept copy
     bool isRenderTarget() const { return renderTarget_; }
     const std::string& getPath() const { return path_; }
+
+    // A render target's drawn picture (width x height RGBA, top row first), kept for when
+    // the renderer it lives on is replaced.
+    void keepTargetPixels(const std::vector<uint8_t>& rgba);
 
     // Replaces the picture (labels redraw their text); size may change.
     void updatePixels(int width, int height, const uint8_t* rgba);
@@ -38,6 +43,7 @@ public:
 private:
     Texture2D() = default;
     void dropGpuCopy();
+    SDL_Texture* remakeTarget(SDL_Renderer* sdl);
 
     int width_ = 0, height_ = 0;
     std::vector<uint8_t> pixels_;

@@ -1,20 +1,28 @@
 #include "engine/platform/Window.h"
 
 #include <SDL.h>
+#include <algorithm>
 #include "engine/base/Log.h"
 
 namespace engine {
+namespace {
+// Title bar height to plan with while the window manager has not told us its own.
+constexpr int kGuessedTitleBar = 32;
+}  // namespace
 
 Window::~Window() { close(); }
 
-bool Window::openWindow(const char* title, int width, int height) {
+bool Window::openWindow(const char* title, const WindowPlacement& placement) {
     close();
-    window_ = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    const int x = placement.x == WindowPlacement::kCentred ? SDL_WINDOWPOS_CENTERED : placement.x;
+    const int y = placement.y == WindowPlacement::kCentred ? SDL_WINDOWPOS_CENTERED : placement.y;
+    window_ = SDL_CreateWindow(title, x, y, placement.width, placement.height,
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
     if (!window_) {
-        logError("Window: cannot open a %d x %d window: %s", width, height, SDL_GetError());
+        logError("Window: cannot open a %d x %d window: %s", placement.width, placement.height, SDL_GetError());
         return false;
     }
+    SDL_SetWindowMinimumSize(window_, WindowPlacement::kMinWidth, WindowPlacement::kMinHeight);
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
@@ -23,6 +31,10 @@ bool Window::openWindow(const char* title, int width, int height) {
         close();
         return false;
     }
+    restoreTo_ = placement;
+    restoreTo_.fullscreen = false;
+    SDL_ShowWindow(window_);
+    if (placement.fullscreen) setFullscreen(true);
     return true;
 }
 
@@ -40,6 +52,99 @@ bool Window::openHeadless(int width, int height) {
         return false;
     }
     return true;
+}
+
+bool Window::resize(int width, int height) {
+    if (window_) {
+        if (isFullscreen()) setFullscreen(false);
+        SDL_SetWindowSize(window_, width, height);
+        return true;
+    }
+    if (!surface_) return false;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+    if (!renderer) {
+        logError("Window: cannot make a %d x %d surface: %s; the old one stays", width, height, SDL_GetError());
+        if (surface) SDL_FreeSurface(surface);
+        return false;
+    }
+    SDL_DestroyRenderer(renderer_);
+    SDL_FreeSurface(surface_);
+    surface_ = surface;
+    renderer_ = renderer;
+    return true;
+}
+
+void Window::moveTo(int x, int y) {
+    if (window_) SDL_SetWindowPosition(window_, x, y);
+}
+
+void Window::setFullscreen(bool on) {
+    if (!window_ || on == isFullscreen()) return;
+    if (on) restoreTo_ = getPlacement();
+    if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        logError("Window: fullscreen %s failed: %s", on ? "on" : "off", SDL_GetError());
+        return;
+    }
+    if (!on && restoreTo_.width > 0) {
+        SDL_SetWindowSize(window_, restoreTo_.width, restoreTo_.height);
+        if (restoreTo_.x != WindowPlacement::kCentred) SDL_SetWindowPosition(window_, restoreTo_.x, restoreTo_.y);
+    }
+}
+
+bool Window::isFullscreen() const {
+    return window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+}
+
+WindowPlacement Window::getPlacement() const {
+    WindowPlacement p;
+    if (!window_) {
+        const Size s = getPixelSize();
+        p.width = static_cast<int>(s.width);
+        p.height = static_cast<int>(s.height);
+        return p;
+    }
+    p.fullscreen = isFullscreen();
+    if (p.fullscreen) {
+        // Remember the window it will return to, not the whole screen.
+        p = restoreTo_;
+        p.fullscreen = true;
+        return p;
+    }
+    SDL_GetWindowSize(window_, &p.width, &p.height);
+    SDL_GetWindowPosition(window_, &p.x, &p.y);
+    return p;
+}
+
+Rect Window::getDisplayUsableBounds() const {
+    int display = window_ ? SDL_GetWindowDisplayIndex(window_) : 0;
+    if (display < 0) display = 0;
+    SDL_Rect r{0, 0, 0, 0};
+    if (SDL_GetDisplayUsableBounds(display, &r) != 0 || r.w <= 0 || r.h <= 0) {
+        if (SDL_GetDisplayBounds(display, &r) != 0 || r.w <= 0 || r.h <= 0) {
+            const Size s = getPixelSize();
+            return Rect(0, 0, s.width, s.height);
+        }
+    }
+    return Rect(static_cast<float>(r.x), static_cast<float>(r.y), static_cast<float>(r.w), static_cast<float>(r.h));
+}
+
+WindowFrame Window::getFrame() const {
+    WindowFrame f;
+    f.top = kGuessedTitleBar;
+    if (window_ && SDL_GetWindowBordersSize(window_, &f.top, &f.left, &f.bottom, &f.right) != 0) {
+        f = WindowFrame();
+        f.top = kGuessedTitleBar;
+    }
+    return f;
+}
+
+float Window::getPixelsPerPoint() const {
+    if (!window_) return 1;
+    int ww = 0, wh = 0;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    const Size px = getPixelSize();
+    return ww > 0 && px.width > 0 ? px.width / static_cast<float>(ww) : 1;
 }
 
 void Window::close() {

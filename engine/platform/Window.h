@@ -1,6 +1,7 @@
 #pragma once
 // The SDL window (resizable) or the headless surface, with their SDL renderer.
 #include "engine/base/Geometry.h"
+#include "engine/platform/WindowPlacement.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -15,9 +16,24 @@ public:
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
-    bool openWindow(const char* title, int width, int height);   // false + log on failure
+    // A window of the placement's client size (false + log on failure). A placement that
+    // is centred is centred on the first display.
+    bool openWindow(const char* title, const WindowPlacement& placement);
     bool openHeadless(int width, int height);                    // software surface
     void close();
+
+    // The headless surface is made again at the new size (with a new SDL renderer: textures
+    // make their GPU copies again); a window is asked to take that client size.
+    bool resize(int width, int height);
+    void moveTo(int x, int y);                   // client area's top-left, screen points
+    void setFullscreen(bool on);                 // desktop fullscreen, no mode change
+    bool isFullscreen() const;
+    WindowPlacement getPlacement() const;        // size and place as they are now
+    // The usable area of the display the window is on (first display when headless or
+    // unknown), in screen points, and the decorations around the client area.
+    Rect getDisplayUsableBounds() const;
+    WindowFrame getFrame() const;
+    float getPixelsPerPoint() const;             // drawable pixels per window point
 
     Size getPixelSize() const;     // the drawable size in pixels
     bool isHeadless() const { return surface_ != nullptr && window_ == nullptr; }
@@ -29,6 +45,7 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
+    WindowPlacement restoreTo_;    // the windowed placement to return to from fullscreen
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/scene/Director.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include "engine/actions/ActionManager.h"
 #include "engine/base/AutoreleasePool.h"
@@ -27,9 +28,10 @@ struct Director::Impl {
     Renderer* renderer = nullptr;
     Size frame{480, 800};
     Size design{480, 800};
-    float scale = 1;
-    Size visible{480, 800};
-    Vec2 visibleOrigin;
+    FrameFit fit = FrameFit::compute(Size(480, 800), Size(480, 800));
+    Color4B barColor{0, 0, 0, 255};
+    Size display;                     // none known until the platform tells
+    std::vector<std::pair<const void*, FrameSizeListener>> frameListeners;
     float contentScale = 1;
     double interval = 1.0 / 60.0;
     bool animating = true;
@@ -132,22 +134,42 @@ void swapScenes(Director::Impl* d);
 
 namespace {
 void updateMapping(Director::Impl* d) {
-    if (d->design.width <= 0 || d->design.height <= 0 || d->frame.width <= 0 || d->frame.height <= 0) return;
-    // Fill-and-crop: cover the frame without distortion; the overflow is cut evenly.
-    d->scale = std::max(d->frame.width / d->design.width, d->frame.height / d->design.height);
-    d->visible = Size(d->frame.width / d->scale, d->frame.height / d->scale);
-    d->visibleOrigin = Vec2((d->design.width - d->visible.width) / 2, (d->design.height - d->visible.height) / 2);
+    d->fit = FrameFit::compute(d->frame, d->design);
     if (d->renderer) {
-        Vec2 offset((d->frame.width - d->design.width * d->scale) / 2,
-                    (d->frame.height - d->design.height * d->scale) / 2);
-        d->renderer->setDesignMapping(d->scale, offset);
+        d->renderer->setDesignMapping(d->fit.scale, d->fit.offset);
+        d->renderer->setViewport(d->fit.viewport, d->fit.hasBars(), d->barColor);
     }
+}
+
+// A size the surface cannot have is taken as one pixel, with a line saying so.
+float sanePixels(float v, const char* what) {
+    if (std::isfinite(v) && v >= 1) return v;
+    logError("Director::setFrameSize: a %s of %g pixels is refused, 1 is used", what, static_cast<double>(v));
+    return 1;
+}
+
+// Scenes that should hear of a new frame size: the stack and the one on the stage.
+std::vector<Scene*> scenesToRefit(Director::Impl* d) {
+    std::vector<Scene*> out(d->stack.begin(), d->stack.end());
+    if (d->running && std::find(out.begin(), out.end(), d->running) == out.end()) out.push_back(d->running);
+    for (Scene* s : out) s->retain();
+    return out;
 }
 }  // namespace
 
 void Director::setFrameSize(const Size& pixels) {
-    impl_->frame = pixels;
+    const Size frame(sanePixels(pixels.width, "width"), sanePixels(pixels.height, "height"));
+    const bool changed = !(frame == impl_->frame);
+    impl_->frame = frame;
     updateMapping(impl_);
+    if (!changed) return;
+    // Listeners first (layouts refit from their files' positions), then the scenes, which
+    // may place things relative to those layouts.
+    auto listeners = impl_->frameListeners;   // a listener may remove itself
+    for (auto& entry : listeners) entry.second(frame);
+    std::vector<Scene*> scenes = scenesToRefit(impl_);
+    for (Scene* s : scenes) s->onFrameSizeChanged();
+    for (Scene* s : scenes) s->release();
 }
 
 Size Director::getFrameSize() const { return impl_->frame; }
@@ -158,15 +180,44 @@ void Director::setDesignResolutionSize(float width, float height) {
 }
 
 Size Director::getWinSize() const { return impl_->design; }
-Size Director::getVisibleSize() const { return impl_->visible; }
-Vec2 Director::getVisibleOrigin() const { return impl_->visibleOrigin; }
-float Director::getDesignScale() const { return impl_->scale; }
+Size Director::getVisibleSize() const { return impl_->fit.visible; }
+Vec2 Director::getVisibleOrigin() const { return impl_->fit.visibleOrigin; }
+float Director::getDesignScale() const { return impl_->fit.scale; }
+const FrameFit& Director::getFrameFit() const { return impl_->fit; }
 
 Vec2 Director::convertToGL(const Vec2& windowPixel) const {
-    const Impl* d = impl_;
-    float offX = (d->frame.width - d->design.width * d->scale) / 2;
-    float offY = (d->frame.height - d->design.height * d->scale) / 2;
-    return Vec2((windowPixel.x - offX) / d->scale, (d->frame.height - windowPixel.y - offY) / d->scale);
+    Vec2 design;
+    impl_->fit.pixelToDesign(windowPixel, &design);
+    return design;
+}
+
+bool Director::convertWindowToDesign(const Vec2& windowPixel, Vec2* design) const {
+    return impl_->fit.pixelToDesign(windowPixel, design);
+}
+
+void Director::setDisplaySize(const Size& pixels) {
+    const bool sane = std::isfinite(pixels.width) && std::isfinite(pixels.height) && pixels.width >= 0 &&
+                      pixels.height >= 0;
+    impl_->display = sane ? pixels : Size();
+}
+
+Size Director::getDisplaySize() const { return impl_->display; }
+
+void Director::setBarColor(const Color4B& color) {
+    impl_->barColor = color;
+    updateMapping(impl_);
+}
+
+Color4B Director::getBarColor() const { return impl_->barColor; }
+
+void Director::addFrameSizeListener(const void* owner, FrameSizeListener listener) {
+    removeFrameSizeListener(owner);
+    impl_->frameListeners.emplace_back(owner, std::move(listener));
+}
+
+void Director::removeFrameSizeListener(const void* owner) {
+    auto& l = impl_->frameListeners;
+    l.erase(std::remove_if(l.begin(), l.end(), [owner](const auto& e) { return e.first == owner; }), l.end());
 }
 
 void Director::setContentScaleFactor(float f) { impl_->contentScale = f > 0 ? f : 1; }

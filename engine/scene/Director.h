@@ -1,9 +1,11 @@
 #pragma once
 // The director owns the scene stack and runs the frame: input, scheduler (which steps
 // the action manager), drawing, then the autorelease pool drain.
+#include <functional>
 #include <string>
 #include <vector>
 #include "engine/base/Geometry.h"
+#include "engine/scene/FrameFit.h"
 
 namespace engine {
 class ActionManager;
@@ -28,7 +30,10 @@ public:
     size_t getSceneCount() const;
 
     // --- surface and design resolution -----------------------------------------------
-    // Fill-and-crop: the design area is scaled by max(frameW / designW, frameH / designH).
+    // The one entry point for a new surface size (window resize, rotation, a browser's
+    // viewport, a headless resize): refits the mapping at once, then tells every scene on
+    // the stack (Scene::onFrameSizeChanged) and the frame-size listeners. Sizes below one
+    // pixel are taken as 1 and logged. The fitting rule is FrameFit's.
     void setFrameSize(const Size& pixels);
     Size getFrameSize() const;
     void setDesignResolutionSize(float width, float height);
@@ -36,9 +41,24 @@ public:
     Size getVisibleSize() const;        // what the screen shows of it, in design units
     Vec2 getVisibleOrigin() const;      // bottom-left of the visible part, in design units
     float getDesignScale() const;       // pixels per design unit
+    const FrameFit& getFrameFit() const;
     Vec2 convertToGL(const Vec2& windowPixel) const;   // window pixel (y down) -> design units
+    // As convertToGL, false when the pixel lies in the bars (touches there do nothing).
+    bool convertWindowToDesign(const Vec2& windowPixel, Vec2* design) const;
+    // The usable pixels of the display the frame is on: how large the frame can grow
+    // (the frame itself when headless). Pictures are chosen for the larger of the two.
+    void setDisplaySize(const Size& pixels);
+    Size getDisplaySize() const;
     void setContentScaleFactor(float f);
     float getContentScaleFactor() const;
+    // Colour of the bars beside or above a fitted viewport (black until the game sets one).
+    void setBarColor(const Color4B& color);
+    Color4B getBarColor() const;
+    // Called after every change of the frame size, owner by owner; an owner is removed
+    // before it goes away.
+    using FrameSizeListener = std::function<void(const Size& framePixels)>;
+    void addFrameSizeListener(const void* owner, FrameSizeListener listener);
+    void removeFrameSizeListener(const void* owner);
 
     // --- frame loop -------------------------------------------------------------------
     void setAnimationInterval(double seconds);

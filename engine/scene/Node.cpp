@@ -110,6 +110,18 @@ AffineTransform Node::nodeToWorldTransform() const {
     return t;
 }
 
+AffineTransform Node::nodeToScreenTransform() const {
+    AffineTransform t = nodeToParentTransform();
+    bool ignored = ignoresSceneView_;   // by this node or one between it and the view
+    for (const Node* p = parent_; p; p = p->parent_) {
+        const AffineTransform* view = ignored ? nullptr : p->getChildrenView();
+        if (view) t = t.concat(*view);
+        t = t.concat(p->nodeToParentTransform());
+        ignored = ignored || p->ignoresSceneView_;
+    }
+    return t;
+}
+
 AffineTransform Node::worldToNodeTransform() const { return nodeToWorldTransform().inverted(); }
 
 Vec2 Node::convertToNodeSpace(const Vec2& worldPoint) const {
@@ -279,7 +291,9 @@ void Node::cleanup() {
 
 void Node::visit(Renderer& renderer, const AffineTransform& parentToWorld, uint8_t parentOpacity) {
     if (!visible_) return;
-    const AffineTransform world = nodeToParentTransform().concat(parentToWorld);
+    // Outside the view: the parent's own world transform, which never includes a view.
+    const AffineTransform world = nodeToParentTransform().concat(
+        ignoresSceneView_ && parent_ ? parent_->nodeToWorldTransform() : parentToWorld);
     const uint8_t opacity = static_cast<uint8_t>(parentOpacity * opacity_ / 255);
     size_t i = 0;
     // Index-based: a draw is not expected to change the tree, but must not crash if it does.

@@ -110,6 +110,15 @@ public:
     bool isRunning() const { return running_; }
 
     // --- drawing ---------------------------------------------------------------------
+    // A node that ignores the scene's view (a HUD over a zoomed world) is drawn and hit in
+    // the screen's design units, as if its scene had no view; its subtree goes with it.
+    void setIgnoresSceneView(bool ignores) { ignoresSceneView_ = ignores; }
+    bool isIgnoresSceneView() const { return ignoresSceneView_; }
+    // Node space -> where it is drawn on the screen, in design units (through the view of
+    // its scene unless an ancestor or itself ignores it).
+    AffineTransform nodeToScreenTransform() const;
+    // The view placed between this node and its children (scenes with a camera), or none.
+    virtual const AffineTransform* getChildrenView() const { return nullptr; }
     // visit() draws this node and its children in z-order (negative z below the node).
     virtual void visit(Renderer& renderer, const AffineTransform& parentToWorld, uint8_t parentOpacity);
     virtual void draw(Renderer& renderer, const AffineTransform& nodeToWorld, uint8_t opacity);
@@ -155,6 +164,7 @@ protected:
     float scaleX_ = 1, scaleY_ = 1, rotation_ = 0;
     bool visible_ = true;
     bool ignoreAnchor_ = false;
+    bool ignoresSceneView_ = false;
     uint8_t opacity_ = 255;
     Color3B color_;
     bool running_ = false;

@@ -63,7 +63,11 @@ void RenderTexture::visitNode(Node* node) {
 
 void RenderTexture::end() {
     if (!active_) return;
-    Director::getInstance()->getRenderer()->popRenderTarget();
+    Renderer* renderer = Director::getInstance()->getRenderer();
+    // A copy of what was drawn outlives the renderer (one read per picture taken).
+    std::vector<uint8_t> rgba;
+    if (renderer->readPixels(&rgba, nullptr, nullptr)) texture_->keepTargetPixels(rgba);
+    renderer->popRenderTarget();
     active_ = false;
 }
 

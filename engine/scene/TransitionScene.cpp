@@ -112,6 +112,11 @@ void TransitionScene::visit(Renderer& renderer, const AffineTransform& parentToW
     inScene_->visit(renderer, parentToWorld, parentOpacity);
 }
 
+void TransitionScene::onFrameSizeChanged() {
+    if (outScene_) outScene_->onFrameSizeChanged();
+    if (inScene_) inScene_->onFrameSizeChanged();
+}
+
 TransitionScene* TransitionMoveInB::create(float t, Scene* s) {
     return TransitionScene::create(t, s, TransitionScene::Style::MoveIn, TransitionScene::Edge::Bottom);
 }

@@ -27,6 +27,7 @@ public:
     void cleanup() override;
     void update(float dt) override;
     void visit(Renderer& renderer, const AffineTransform& parentToWorld, uint8_t parentOpacity) override;
+    void onFrameSizeChanged() override;   // both scenes it shows refit
 
 protected:
     TransitionScene() = default;

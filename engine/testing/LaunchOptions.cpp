@@ -71,6 +71,7 @@ bool LaunchOptions::parse(const std::vector<std::string>& args, std::string* err
                 *error = "--size wants WIDTHxHEIGHT in pixels (16..8192), got '" + v + "'";
                 return false;
             }
+            sizeGiven = true;
         } else if (a == "--record") {
             if (!value(&record)) return false;
         } else if (a == "--replay") {
@@ -127,7 +128,8 @@ const char* LaunchOptions::usage() {
            "  --script FILE     run a test script; exit code 1 if an expectation fails\n"
            "  --out DIR         where screenshots and dumps go (default out/demo)\n"
            "  --frames N        stop after N frames\n"
-           "  --size WxH        window or surface size in pixels (default 480x800)\n"
+           "  --size WxH        window or surface size in pixels (default: headless 480x800; a\n"
+           "                    window opens as it was last closed, or fits the display)\n"
            "  --data-dir DIR    save folder (also ZEPHYX_DATA_DIR); default: per-user folder\n"
            "  --fresh-data      empty the --data-dir folder first\n"
            "  --resources DIR   resource folder (default: Resources beside the executable)\n"

@@ -14,6 +14,7 @@ struct LaunchOptions {
     std::string outDir;             // "" means the default (out/demo without a script)
     long frames = -1;               // stop after this many frames; -1 runs until the end
     int width = 480, height = 800;
+    bool sizeGiven = false;         // --size was on the command line
     std::string dataDir;            // "" means $ZEPHYX_DATA_DIR or the per-user folder
     bool freshData = false;
     std::string resources;

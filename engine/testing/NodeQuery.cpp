@@ -1,7 +1,10 @@
 #include "engine/testing/NodeQuery.h"
 #include <cerrno>
 #include <cstdlib>
+#include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/Menu.h"
+#include "engine/ui/MenuItem.h"
 
 namespace engine {
 
@@ -35,6 +38,31 @@ bool NodeQuery::isShown(const Node* node) {
         if (!n->isVisible()) return false;
     }
     return node != nullptr;
+}
+
+bool NodeQuery::isPressable(MenuItem* item) {
+    if (!item || !item->isEnabled() || !isShown(item)) return false;
+    auto* menu = dynamic_cast<Menu*>(item->getParent());
+    return !menu || menu->isEnabled();
+}
+
+Node* NodeQuery::findTarget(Node* root, const std::string& word) {
+    Node* item = findFirst(root, [&](Node* n) {
+        auto* m = dynamic_cast<MenuItem*>(n);
+        return m && m->getSelectorName() == word && isPressable(m);
+    });
+    return item ? item : findByNameOrTag(root, word);
+}
+
+Rect NodeQuery::drawnBox(const Node* node) {
+    if (!node) return Rect();
+    const Size size = node->getContentSize();
+    return node->nodeToScreenTransform().applyToRect(Rect(0, 0, size.width, size.height));
+}
+
+Rect NodeQuery::visibleScreen() {
+    const Director* d = Director::getInstance();
+    return Rect(d->getVisibleOrigin(), d->getVisibleSize());
 }
 
 }  // namespace engine

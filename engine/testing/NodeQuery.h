@@ -3,8 +3,10 @@
 // child order, the root included.
 #include <functional>
 #include <string>
+#include "engine/base/Geometry.h"
 
 namespace engine {
+class MenuItem;
 class Node;
 
 class NodeQuery {
@@ -16,6 +18,14 @@ public:
     static Node* findFirst(Node* root, const std::function<bool(Node*)>& match);
     // Visible itself and every ancestor visible.
     static bool isShown(const Node* node);
+    // Shown, enabled, and in a menu that takes touches (or in none).
+    static bool isPressable(MenuItem* item);
+    // A pressable menu item whose selector is word, else a node by name or tag.
+    static Node* findTarget(Node* root, const std::string& word);
+    // The node's content box as it is drawn on the screen, in design units (through its
+    // scene's view unless it ignores it), and the part of the screen that can be seen.
+    static Rect drawnBox(const Node* node);
+    static Rect visibleScreen();
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <fstream>
 #include "engine/base/Log.h"
 #include "engine/scene/Node.h"
+#include "engine/testing/NodeQuery.h"
 
 namespace engine {
 namespace {
@@ -40,6 +41,10 @@ void write(const Node* n, int depth, std::string* out) {
     *out += in + "\"position\": " + pair(n->getPositionX(), n->getPositionY()) + ",\n";
     *out += in + "\"world\": " + pair(world.x, world.y) + ",\n";
     *out += in + "\"size\": " + pair(n->getContentSize().width, n->getContentSize().height) + ",\n";
+    // Where the content box is drawn on the screen (design units, through the scene's view).
+    const Rect drawn = NodeQuery::drawnBox(n);
+    *out += in + "\"drawn\": [" + number(drawn.getMinX()) + ", " + number(drawn.getMinY()) + ", " +
+            number(drawn.getMaxX()) + ", " + number(drawn.getMaxY()) + "],\n";
     *out += in + "\"scale\": " + pair(n->getScaleX(), n->getScaleY()) + ",\n";
     *out += in + "\"visible\": " + (n->isVisible() ? "true" : "false") + ",\n";
     *out += in + "\"opacity\": " + std::to_string(n->getOpacity()) + ",\n";

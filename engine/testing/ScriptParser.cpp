@@ -23,6 +23,8 @@ const Shape kBuiltins[] = {
     {"dump", 1, 1, 0},           {"log", 0, -1, 0},           {"quit", 0, 0, 0},
     {"expect scene", 1, 1, 0},   {"expect tag", 1, 1, 1},     {"expect node", 2, 2, 0},
     {"expect text", 2, 2, 0},    {"expect exists", 1, 1, 0},  {"expect missing", 1, 1, 0},
+    {"tap node", 1, 1, 0},       {"tap pixel", 2, 2, 2},      {"resize", 1, 1, 0},
+    {"expect onscreen", 1, 1, 0},
 };
 
 const Shape* findShape(const std::string& name) {
@@ -33,6 +35,10 @@ const Shape* findShape(const std::string& name) {
 }
 
 bool isTwoWordPrefix(const std::string& word) { return word == "touch" || word == "expect"; }
+// "tap X Y" stays one word; "tap node" and "tap pixel" are two.
+bool isTapVariant(const std::vector<std::string>& words) {
+    return words.size() >= 2 && words[0] == "tap" && (words[1] == "node" || words[1] == "pixel");
+}
 
 // The text after the first word, for "log" lines that keep their spacing.
 std::string restAfterFirstWord(const std::string& line) {
@@ -160,7 +166,7 @@ bool ScriptParser::parse(const std::string& text, std::vector<ScriptCommand>* co
         cmd.line = number;
         size_t first = 1;
         cmd.name = words[0];
-        if (isTwoWordPrefix(words[0])) {
+        if (isTwoWordPrefix(words[0]) || isTapVariant(words)) {
             if (words.size() < 2) {
                 report("'" + words[0] + "' needs a second word");
                 continue;

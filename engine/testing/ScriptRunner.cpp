@@ -12,6 +12,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/testing/NodeQuery.h"
 #include "engine/testing/SceneDump.h"
+#include "engine/testing/ScreenCommands.h"
 #include "engine/testing/ScriptParser.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItem.h"
@@ -156,6 +157,17 @@ ScriptRunner::Outcome ScriptRunner::execute(const ScriptCommand& cmd) {
         Vec2 p(number(a[0]), number(a[1]));
         input->injectTouchBegan(p);
         input->injectTouchEnded(p);
+        return waitFrames(1);
+    }
+    if (n == "tap node" || n == "tap pixel" || n == "resize") {
+        std::string error;
+        bool ok = n == "tap node"    ? ScreenCommands::tapNode(a[0], &error)
+                  : n == "tap pixel" ? ScreenCommands::tapPixel(number(a[0]), number(a[1]), &error)
+                                     : ScreenCommands::resize(a[0], &error);
+        if (!ok) {
+            fail(cmd.line, error);
+            return Outcome::Next;
+        }
         return waitFrames(1);
     }
     if (n == "touch down" || n == "touch move" || n == "touch up") {
@@ -305,6 +317,7 @@ bool ScriptRunner::runExpect(const ScriptCommand& cmd, std::string* error) {
         *error = "node '" + a[0] + "' shows \"" + text + "\", expected \"" + a[1] + "\"";
         return false;
     }
+    if (n == "expect onscreen") return ScreenCommands::expectOnScreen(a[0], error);
     if (n == "expect exists" || n == "expect missing") {
         bool exists = NodeQuery::findByNameOrTag(scene, a[0]) != nullptr;
         if (exists == (n == "expect exists")) return true;

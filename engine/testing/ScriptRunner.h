@@ -5,6 +5,7 @@
 //   background | foreground | screenshot NAME | dump NAME | log TEXT | quit
 //   expect scene CLASS | expect tag N | expect node TAG|NAME visible|hidden
 //   expect text NAME VALUE | expect exists NAME | expect missing NAME
+//   tap node TARGET | tap pixel X Y | resize WxH | expect onscreen TARGET (ScreenCommands)
 // A failed expectation is reported with its line number and the script goes on; the run
 // then exits with code 1. The game adds commands of its own with registerCommand().
 #include <functional>
