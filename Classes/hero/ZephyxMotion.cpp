@@ -7,11 +7,13 @@
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/Touch.h"
 #include "hero/Zephyx.h"
 #include "hero/ZephyxNode.h"
 #include "layout/LayoutAdaptator.h"
+#include "layout/RunView.h"
 
 using namespace engine;
 
@@ -96,7 +98,8 @@ void Zephyx::horizontalStep(float dt) {
     if (stateType_ == kZephyxStateDeath) return;
     Director* director = Director::getInstance();
     const Size design = director->getWinSize();
-    const Size visible = director->getVisibleSize();
+    // The world's own visible width, the design frame's on every screen (RunView).
+    const Size visible = RunView::frameSize();
     const float m = LayoutAdaptator::shareLayoutAdaptator()->getIntervalSpaceX();
     float x = getPositionX() + speedX_ * dt;
     if (x < m / 2) {
@@ -239,7 +242,10 @@ void Zephyx::ccToucheBegan(Touch* touch, void* event) {
     (void)event;
     if (!touch) return;
     const float width = Director::getInstance()->getWinSize().width;
-    float dx = touch->getLocation().x - width / 2;
+    // In the world's units: on a tall phone the screen's edge is the world's edge.
+    Vec2 at = touch->getLocation();
+    if (Scene* scene = Scene::sceneOf(this)) at = scene->convertScreenToScene(at);
+    float dx = at.x - width / 2;
     float speed = std::abs(static_cast<int>(dx)) < width / 20 ? 0.0f : dx;
     procUserInput(speed);
 }

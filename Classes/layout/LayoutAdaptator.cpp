@@ -6,6 +6,8 @@
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
+#include "layout/AdaptedLayouts.h"
+#include "layout/NodeAdaptatorListener.h"
 
 using namespace engine;
 
@@ -18,10 +20,20 @@ LayoutAdaptator::LayoutAdaptator(int topNodeTag, int bottomNodeTag)
     computeFromScreen();
 }
 
+LayoutAdaptator::LayoutAdaptator(int topNodeTag, int bottomNodeTag, DesignFrame)
+    : topNodeTag_(topNodeTag), bottomNodeTag_(static_cast<float>(bottomNodeTag)) {
+    setTopNodeTag(topNodeTag);
+    setBottomNodeTag(static_cast<float>(bottomNodeTag));
+    const Size design = Director::getInstance()->getWinSize();
+    computeFrom(design, design);
+}
+
 void LayoutAdaptator::computeFromScreen() {
     Director* director = Director::getInstance();
-    const Size design = director->getWinSize();
-    const Size visible = director->getVisibleSize();
+    computeFrom(director->getWinSize(), director->getVisibleSize());
+}
+
+void LayoutAdaptator::computeFrom(const Size& design, const Size& visible) {
     if (design.width <= 0 || design.height <= 0) {
         // No surface yet: behave like an exact 3:5 screen and leave layouts alone.
         logError("LayoutAdaptator: no design resolution set, layouts are not adapted");
@@ -55,7 +67,7 @@ void LayoutAdaptator::computeFromScreen() {
 
 LayoutAdaptator* LayoutAdaptator::shareLayoutAdaptator() {
     if (!shareLayoutAdaptator_) {
-        shareLayoutAdaptator_ = new (std::nothrow) LayoutAdaptator(kTopNodeTag, kBottomNodeTag);
+        shareLayoutAdaptator_ = new (std::nothrow) LayoutAdaptator(kTopNodeTag, kBottomNodeTag, DesignFrame{});
         if (!shareLayoutAdaptator_) log("create LayoutAdaptator::shareLayoutAdaptator_ false!");
     }
     return shareLayoutAdaptator_;
@@ -66,7 +78,17 @@ void LayoutAdaptator::call_adapt(Node* node) {
     adaptator.adapt(node);
 }
 
+void LayoutAdaptator::refitAll() {
+    AdaptedLayouts::forEachLive([](Node* root) {
+        LayoutAdaptator adaptator(kTopNodeTag, kBottomNodeTag);
+        adaptator.adapt(root);
+        if (auto* listener = dynamic_cast<NodeAdaptatorListener*>(root)) listener->onLayoutRefit(root);
+    });
+}
+
 void LayoutAdaptator::adapt(Node* node) {
+    // Always from the file's placement: a layout adapted before is put back first.
+    AdaptedLayouts::restoreOrRemember(node, getTopNodeTag(), static_cast<int>(getBottomNodeTag()), kBackdropTag);
     if (getIsAdjustX()) {
         adaptX(node);
     } else if (getIsAdjustY()) {

@@ -5,6 +5,12 @@
 // The numbers are read from the director when the adaptator is built.
 // A direct child with tag 900 is the layout's backdrop: it keeps its full size so that the
 // shrink never uncovers the screen's edges.
+// Adapting a layout a second time starts again from its file's placement (AdaptedLayouts),
+// so refitAll() after a size change never compounds one adaptation on another.
+// The run lays its world out on the design frame on every screen (RunView shows it), so
+// the shared instance the run reads holds the numbers of an exact 3:5 screen.
+#include "engine/base/Geometry.h"
+
 namespace engine {
 class Node;
 }
@@ -14,10 +20,14 @@ public:
     LayoutAdaptator(int topNodeTag, int bottomNodeTag);
     virtual ~LayoutAdaptator() = default;
 
-    // The shared instance (tags 1000 / 2000), built on first use and kept for the process.
+    // The shared instance (tags 1000 / 2000), built on first use and kept for the process:
+    // the run's numbers, those of the design frame, whatever the screen.
     static LayoutAdaptator* shareLayoutAdaptator();
     // Adapts with a fresh adaptator, so the screen is read anew at every call.
     static void call_adapt(engine::Node* node);
+    // Every live adapted layout is put back to its file's placement and adapted again for
+    // the screen as it is now (after a size change), in the order they were first adapted.
+    static void refitAll();
 
     virtual float getContentScale() const { return contentScale_; }
     virtual void setContentScale(float v) { contentScale_ = v; }
@@ -45,7 +55,10 @@ public:
     static constexpr int kBackdropTag = 900;
 
 private:
+    struct DesignFrame {};   // build for the design frame instead of the screen
+    LayoutAdaptator(int topNodeTag, int bottomNodeTag, DesignFrame);
     void computeFromScreen();
+    void computeFrom(const engine::Size& design, const engine::Size& visible);
     void spreadChildrenX(engine::Node* bar);
     void scaleKeepingBackdrop(engine::Node* parentNode);
 

@@ -6,4 +6,7 @@
 class NodeAdaptatorListener : public engine::NodeLoaderListener {
 public:
     void onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) override;
+    // After LayoutAdaptator::refitAll() adapted this layout again for a new screen size:
+    // a layout that placed things by its own adapted scale places them again.
+    virtual void onLayoutRefit(engine::Node* node) { (void)node; }
 };

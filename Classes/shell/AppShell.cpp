@@ -3,7 +3,11 @@
 #include "engine/base/Log.h"
 #include "engine/platform/Audio.h"
 #include "engine/platform/FileUtils.h"
+#include <algorithm>
+
 #include "engine/scene/Director.h"
+#include "engine/scene/FrameFit.h"
+#include "layout/LayoutAdaptator.h"
 #include "engine/scene/Scene.h"
 #include "flow/StartupFailure.h"
 #include "shell/HomeLayerLoader.h"
@@ -30,7 +34,36 @@ std::vector<std::string> AppShell::searchPathsFor(const std::string& resolutionF
     return {resolutionFolder, "ccb", "ccb/effects", "Characters", "music", "fonts", "effects"};
 }
 
+namespace {
+// The bars beside a fitted picture: the deep blue of the office night in the art.
+const Color4B kBarColor(22, 27, 44, 255);
+}  // namespace
+
 AppShell::AppShell() { ShellScreens::install(); }
+
+AppShell::~AppShell() { Director::getInstance()->removeFrameSizeListener(this); }
+
+float AppShell::artPixelHeight(const Size& framePixels, const Size& displayPixels) {
+    const Size design(kDesignWidth, kDesignHeight);
+    float scale = FrameFit::compute(framePixels, design).scale;
+    if (displayPixels.width >= 1 && displayPixels.height >= 1)
+        scale = std::max(scale, FrameFit::compute(displayPixels, design).scale);
+    return kDesignHeight * scale;
+}
+
+void AppShell::chooseArtSet() {
+    Director* director = Director::getInstance();
+    const std::string folder = resolutionFolderFor(artPixelHeight(director->getFrameSize(), director->getDisplaySize()));
+    if (folder == artFolder_) return;
+    if (!artFolder_.empty()) log("AppShell: pictures from \"%s\" for screens loaded from now on", folder.c_str());
+    artFolder_ = folder;
+    FileUtils::getInstance()->setSearchPaths(searchPathsFor(folder));
+}
+
+void AppShell::onFrameSizeChanged() {
+    LayoutAdaptator::refitAll();   // every screen, those under the top one too
+    chooseArtSet();
+}
 
 // No script engine is set up: nothing in the game relies on one.
 bool AppShell::applicationDidFinishLaunching() {
@@ -41,9 +74,11 @@ bool AppShell::applicationDidFinishLaunching() {
     HudScriptCommands::registerAll();
     Director* director = Director::getInstance();
     director->setDesignResolutionSize(kDesignWidth, kDesignHeight);
-    const std::string folder = resolutionFolderFor(director->getFrameSize().height);
     director->setContentScaleFactor(1.0f);
-    FileUtils::getInstance()->setSearchPaths(searchPathsFor(folder));
+    director->setBarColor(kBarColor);
+    artFolder_.clear();
+    chooseArtSet();
+    director->addFrameSizeListener(this, [this](const Size&) { onFrameSizeChanged(); });
     SysCfgManager::create()->loadConfigure();
     director->setAnimationInterval(1.0 / 60);
 

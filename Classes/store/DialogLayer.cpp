@@ -44,6 +44,13 @@ void DialogLayer::onEnter() {
     ColorLayer::onEnter();
 }
 
+void DialogLayer::refitToOwner() {
+    adaptedScale_ = getScale();
+    if (!getParent()) return;   // not shown yet: onEnter does it
+    const float above = ancestorsScale();
+    setScale(above > 0 ? adaptedScale_ / above : adaptedScale_);
+}
+
 void DialogLayer::pushMenu(Menu* menu, MenuItem* item) {
     if (!menu || !item) {
         logError("DialogLayer::pushMenu: no %s given, nothing registered", menu ? "item" : "menu");

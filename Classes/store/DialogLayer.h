@@ -51,6 +51,9 @@ public:
 protected:
     DialogLayer() = default;
     virtual void onInitDialog() = 0;
+    // After the layout was adapted again (a new screen size): the fresh adapted scale is
+    // ours, less the owner's share, as when the dialog was first shown.
+    void refitToOwner();
 
 private:
     template <typename Fn>

@@ -16,6 +16,7 @@ public:
 
     bool onAssignMember(engine::Ref* target, const std::string& memberName, engine::Node* node) override;
     void onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) override;
+    void onLayoutRefit(engine::Node* node) override { (void)node; refitToOwner(); }
 
     // Whether every button the file must provide is there, inside its menu.
     bool isComplete() const;

@@ -116,3 +116,8 @@ void ForeGroupLayer::addSparkle(Node* item, SpriteBatchNode* batch, Animation* a
 void ForeGroupLayer::postSparkle(Node* sprite) {
     if (sprite) sprite->removeFromParent(true);
 }
+
+void ForeGroupLayer::onNodeLoaded(Node* node, NodeLoader* loader) {
+    (void)node;
+    (void)loader;
+}

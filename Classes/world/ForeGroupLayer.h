@@ -20,6 +20,9 @@ public:
     bool init() override;
     void onEnter() override;
     void onExit() override;
+    // Not adapted: a segment keeps the design frame's layout on every screen, like the whole
+    // world, which the run's view (RunView) fits to the screen instead.
+    void onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) override;
     const char* getClassName() const override { return "ForeGroupLayer"; }
 
     // The level (1..30) of the cache row the segment was loaded for, kept in the user data.

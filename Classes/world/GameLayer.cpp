@@ -86,6 +86,8 @@ bool GameLayer::init() {
         StartupFailure::stop(ControlLayerLoader::kFile);
         return false;
     }
+    // The HUD is laid out for the screen, not for the world's frame: no run view for it.
+    controlLayer_->setIgnoresSceneView(true);
     addChild(controlLayer_, kHudZ);
     setTouchEnabled(true);
     scheduleUpdate();

@@ -9,7 +9,6 @@
 #include "engine/scene/RenderTexture.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
-#include "layout/LayoutAdaptator.h"
 #include "world/LevelFinishScene.h"
 #include "world/GameLayer.h"
 #include "world/LevelFinishLayer.h"
@@ -38,9 +37,6 @@ Sprite* GameLayer::takeSnapshot() {
     if (!snapshot) return nullptr;
     snapshot->setPosition(win.width / 2, win.height / 2);
     snapshot->setColor(kGrey);
-    LayoutAdaptator* adapt = LayoutAdaptator::shareLayoutAdaptator();
-    const float scale = adapt ? adapt->getContentScale() : 1;
-    if (scale > 0) snapshot->setScale(1 / scale);   // the screen's own shrink is undone
     return snapshot;
 }
 
@@ -61,7 +57,7 @@ void GameLayer::onLevelFinish(int level) {
         loadNewLevelForegrounds(newLevel.get());
         return;
     }
-    if (snapshot) layer->addChild(snapshot, LevelFinishLayer::kSnapshotZ, LevelFinishLayer::kSnapshotTag);
+    if (snapshot) layer->setSnapshot(snapshot);
     scene->setTag(kLevelFinishSceneTag);
     layer->setNewLevel(level);
     Director::getInstance()->pushScene(scene);

@@ -8,6 +8,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
+#include "layout/RunView.h"
 #include "engine/scene/Sprite.h"
 #include "world/ForeGroupLayer.h"
 #include "world/GameLayer.h"
@@ -59,7 +60,7 @@ Sprite* createPicture(int index) {
     }
     picture->setAnchorPoint(Vec2(0.5f, 0));
     const float width = picture->getContentSize().width;
-    if (width > 0) picture->setScale(Director::getInstance()->getVisibleSize().width / width);
+    if (width > 0) picture->setScale(RunView::frameSize().width / width);
     picture->setUserData(reinterpret_cast<void*>(static_cast<intptr_t>(index)));
     return picture;
 }
@@ -218,7 +219,7 @@ void GameLayer::loadNextBackground() {
     Node* topDeco = static_cast<Node*>(decoLayers_->lastObject());
     Layer* deco = createDecoLayer(index);
     deco->setPosition(0, topDeco->getContentSize().height + topDeco->getPositionY());
-    deco->setScale(Director::getInstance()->getVisibleSize().width / deco->getContentSize().width);
+    deco->setScale(RunView::frameSize().width / deco->getContentSize().width);
 
     backgrounds_->addObject(picture);
     addChild(picture);

@@ -5,6 +5,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
+#include "layout/RunView.h"
 #include "hero/Zephyx.h"
 #include "layout/LayoutAdaptator.h"
 #include "world/ForeGroupLayer.h"
@@ -186,7 +187,7 @@ void GameLayer::loadNextForeground() {
 
 void GameLayer::previewForeground() {
     if (!zephyx_) return;
-    const float visibleHeight = Director::getInstance()->getVisibleSize().height;
+    const float visibleHeight = RunView::frameSize().height;
     const int d = static_cast<int>(startPos_.y / visibleHeight - zephyx_->getPositionY());
     if (getZephyxLogicDistance() >= d) return;
     setZephyxLogicDistance(d);

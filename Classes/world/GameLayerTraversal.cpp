@@ -6,6 +6,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/ValueHelpers.h"
 #include "engine/scene/Director.h"
+#include "layout/RunView.h"
 #include "hero/Zephyx.h"
 #include "world/ForeGroupLayer.h"
 #include "world/GameLayer.h"
@@ -54,7 +55,7 @@ void GameLayer::traversalSubItems(Node* node, ItemCallback callback, void* segme
 void GameLayer::initSubItems(Node* item, void* segment) {
     (void)segment;
     const float y = convertToNodeSpace(worldPositionOf(item)).y;
-    const float visibleHeight = Director::getInstance()->getVisibleSize().height;
+    const float visibleHeight = RunView::frameSize().height;
     item->setVisible(y >= 0 && y <= 2 * visibleHeight);
 }
 
@@ -63,7 +64,7 @@ void GameLayer::setSubItemsVisible(Node* node, void* segment) {
     auto* item = static_cast<ItemObject*>(node);
     if (!zephyx_) return;
     const float dist = worldPositionOf(item).y - zephyx_->getZephyxWorldPos().y;
-    const float visibleHeight = Director::getInstance()->getVisibleSize().height;
+    const float visibleHeight = RunView::frameSize().height;
     if (dist > 2 * visibleHeight || dist < visibleHeight) return;
     if (item->getInitPosSeted()) item->setPosition(item->getInitPos());
     item->reset();

@@ -1,5 +1,6 @@
 #include "world/GameScene.h"
 
+#include "layout/RunView.h"
 #include "world/GameLayer.h"
 
 using namespace engine;
@@ -12,5 +13,8 @@ bool GameScene::init() {
     if (!layer) return false;
     gameLayer_ = layer;
     addChild(layer);
+    RunView::apply(this);
     return true;
 }
+
+void GameScene::onFrameSizeChanged() { RunView::apply(this); }

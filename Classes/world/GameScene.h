@@ -11,6 +11,8 @@ public:
     const char* getClassName() const override { return "GameScene"; }
 
     GameLayer* getGameLayer() const { return gameLayer_; }
+    // The world keeps its design-frame layout; only the view onto it follows the screen.
+    void onFrameSizeChanged() override;
 
 private:
     GameScene() = default;

@@ -61,3 +61,15 @@ void LevelFinishLayer::newLevelLoaded(Ref* object) {
     }
     director->popScene();
 }
+
+void LevelFinishLayer::setSnapshot(Node* snapshot) {
+    if (!snapshot) return;
+    addChild(snapshot, kSnapshotZ, kSnapshotTag);
+    onLayoutRefit(this);
+}
+
+void LevelFinishLayer::onLayoutRefit(Node* node) {
+    (void)node;
+    Node* still = getChildByTag(kSnapshotTag);
+    if (still && getScale() > 0) still->setScale(1 / getScale());   // the layout's shrink undone
+}

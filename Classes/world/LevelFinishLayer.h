@@ -25,6 +25,11 @@ public:
     engine::MenuHandler onResolveMenuSelector(engine::Ref* target, const std::string& selectorName) override;
     bool onAssignMember(engine::Ref* target, const std::string& memberName, engine::Node* node) override;
 
+    // The still picture of the run, drawn at the screen's own size under the layout: the
+    // layout's adaptation is undone for it, again after every refit.
+    void setSnapshot(engine::Node* snapshot);
+    void onLayoutRefit(engine::Node* node) override;
+
     void onContinuePressed(engine::Ref* sender);
     void newLevelLoaded(engine::Ref* object);
 

@@ -11,6 +11,7 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/Input.h"
 #include "engine/scene/Director.h"
+#include "layout/RunView.h"
 #include "engine/scene/Scheduler.h"
 #include "engine/testing/ScriptRunner.h"
 #include "hero/Zephyx.h"
@@ -69,7 +70,7 @@ void autopilotFrame(float dt) {
     const Vec2 h = hero->getZephyxWorldPos();
     const ZephyxStateType state = hero->getZephyxStateType();
     const bool falling = state == kZephyxStateFalling;
-    const float width = Director::getInstance()->getVisibleSize().width;
+    const float width = RunView::frameSize().width;   // the world's wrap width
     ItemObject* best = nullptr;
     float bestScore = 1e9f;
     for (Ref* r : *layer->getForegrounds()) {

@@ -1,4 +1,5 @@
-// Fill-and-crop mapping of the 480 x 800 design area onto screens of other shapes.
+// Fill-and-crop mapping of the 480 x 800 design area onto screens of phone shapes (3:4 to
+// 9:21), which are covered to the edges; other shapes get bars (FrameFitTest).
 #include <gtest/gtest.h>
 
 #include "engine/scene/Director.h"
@@ -51,7 +52,9 @@ INSTANTIATE_TEST_SUITE_P(Screens, FillAndCropTest,
                                            CropCase{1080, 1920, 2.4f, 450, 800, 15, 0},
                                            CropCase{768, 1024, 1.6f, 480, 640, 0, 80},
                                            CropCase{1440, 3200, 4, 360, 800, 60, 0},
-                                           CropCase{800, 480, 800.0f / 480, 480, 288, 0, 256}),
+                                           // the two ends of the phone range: 3:4 and 9:21
+                                           CropCase{600, 800, 1.25f, 480, 640, 0, 80},
+                                           CropCase{900, 2100, 2.625f, 342.857f, 800, 68.571f, 0}),
                          testsupport::namedBy([](const CropCase& c) {
                              return testsupport::num(c.frameW) + "x" + testsupport::num(c.frameH);
                          }));

@@ -146,8 +146,8 @@ TEST_F(HeadlessRenderTest, WideScreenCropsTopAndBottom) {
     Platform::getInstance()->close();
     PlatformConfig config;
     config.headless = true;
-    config.width = 800;
-    config.height = 480;
+    config.width = 600;    // 3:4, the widest phone shape: covered, no bars
+    config.height = 800;
     ASSERT_TRUE(Platform::getInstance()->open(config));
     Scene* scene = Scene::create();
     scene->addChild(ColorLayer::create(Color4B(255, 0, 0, 255)));
@@ -156,11 +156,66 @@ TEST_F(HeadlessRenderTest, WideScreenCropsTopAndBottom) {
     scene->addChild(band);
     Director::getInstance()->runWithScene(scene);
     Image shot = shoot();
-    ASSERT_EQ(shot.getWidth(), 800);
-    EXPECT_EQ(shot.pixelAt(400, 240), kBlue);   // the design centre is the screen centre
-    EXPECT_EQ(shot.pixelAt(400, 220), kRed);
+    ASSERT_EQ(shot.getWidth(), 600);
+    EXPECT_EQ(shot.pixelAt(300, 400), kBlue);   // the design centre is the screen centre
+    EXPECT_EQ(shot.pixelAt(300, 380), kRed);
     EXPECT_EQ(shot.pixelAt(2, 2), kRed);        // the visible area is covered to the corners
-    EXPECT_EQ(shot.pixelAt(797, 477), kRed);
+    EXPECT_EQ(shot.pixelAt(597, 797), kRed);
+}
+
+TEST_F(HeadlessRenderTest, LandscapeScreenShowsAPortraitViewportBetweenBars) {
+    Platform::getInstance()->close();
+    PlatformConfig config;
+    config.headless = true;
+    config.width = 800;
+    config.height = 480;
+    ASSERT_TRUE(Platform::getInstance()->open(config));
+    Director::getInstance()->setBarColor(Color4B(0, 255, 0, 255));
+    Scene* scene = Scene::create();
+    // Far larger than the design area: whatever overflows must stay out of the bars.
+    ColorLayer* big = ColorLayer::create(Color4B(255, 0, 0, 255), 3000, 3000);
+    big->setPosition(Vec2(-1200, -1100));
+    scene->addChild(big);
+    ColorLayer* band = ColorLayer::create(Color4B(0, 0, 255, 255), 480, 10);
+    band->setPosition(Vec2(0, 395));
+    scene->addChild(band);
+    Director::getInstance()->runWithScene(scene);
+    Image shot = shoot();
+    Director::getInstance()->setBarColor(Color4B(0, 0, 0, 255));
+    ASSERT_EQ(shot.getWidth(), 800);
+    // A 3:4 viewport, 360 x 480, in the middle: x 220..579.
+    EXPECT_EQ(shot.pixelAt(400, 240), kBlue);   // the design centre is the screen centre
+    EXPECT_EQ(shot.pixelAt(400, 225), kRed);
+    EXPECT_EQ(shot.pixelAt(221, 1), kRed);      // the viewport is covered to its corners
+    EXPECT_EQ(shot.pixelAt(578, 478), kRed);
+    for (auto p : {Vec2(2, 2), Vec2(219, 240), Vec2(580, 240), Vec2(797, 477)})
+        EXPECT_EQ(shot.pixelAt(static_cast<int>(p.x), static_cast<int>(p.y)), kGreen) << p.x << "," << p.y;
+}
+
+TEST_F(HeadlessRenderTest, AResizedSurfaceKeepsPicturesAndDrawnTargets) {
+    Scene* scene = Scene::create();
+    scene->addChild(ColorLayer::create(Color4B(255, 0, 0, 255)));
+    // A render target drawn before the resize (like the level-finish still picture).
+    RenderTexture* rt = RenderTexture::create(100, 50);
+    ASSERT_NE(rt, nullptr);
+    ASSERT_TRUE(rt->beginWithClear(0, 0, 1, 1));
+    rt->end();
+    rt->setPosition(Vec2(240, 400));
+    scene->addChild(rt);
+    Director::getInstance()->runWithScene(scene);
+    shoot();
+    ASSERT_TRUE(Platform::getInstance()->resizeSurface(1080, 1920));
+    EXPECT_EQ(Director::getInstance()->getFrameSize(), Size(1080, 1920));
+    Image shot = shoot();
+    ASSERT_EQ(shot.getWidth(), 1080);
+    EXPECT_EQ(shot.pixelAt(540, 960), kBlue);   // the target, drawn again on the new renderer
+    EXPECT_EQ(shot.pixelAt(540, 1500), kRed);
+    // Sizes a surface cannot have are refused and the surface stays.
+    EXPECT_FALSE(Platform::getInstance()->resizeSurface(0, 800));
+    EXPECT_FALSE(Platform::getInstance()->resizeSurface(480, 16384));
+    EXPECT_EQ(Director::getInstance()->getFrameSize(), Size(1080, 1920));
+    ASSERT_TRUE(Platform::getInstance()->resizeSurface(1, 1));   // tiny, but drawn
+    EXPECT_EQ(shoot().getWidth(), 1);
 }
 
 TEST_F(HeadlessRenderTest, NineSliceKeepsCornersAndStretchesTheCentre) {

@@ -73,7 +73,9 @@ INSTANTIATE_TEST_SUITE_P(
     Shapes, LayoutAdaptatorScreens,
     ::testing::Values(ScreenCase{480, 800, false, 1.0f, 0, 0},        // the design shape
                       ScreenCase{960, 1600, false, 1.0f, 0, 0},       // 3:5, larger
-                      ScreenCase{960, 1200, true, 0.75f, 120, 0},     // relatively wider
+                      ScreenCase{800, 1200, true, 0.9f, 48, 0},       // relatively wider, 2:3
+                      // 4:5 is wider than any phone: it shows a 3:4 picture between bars.
+                      ScreenCase{960, 1200, true, 0.8f, 96, 0},
                       ScreenCase{768, 1024, true, 0.8f, 96, 0},       // tablet
                       ScreenCase{720, 1280, false, 0.9375f, 0, 50},   // relatively taller
                       ScreenCase{1080, 1920, false, 0.9375f, 0, 50},
@@ -83,13 +85,13 @@ INSTANTIATE_TEST_SUITE_P(
                          }));
 
 TEST(LayoutAdaptator, AdaptXSpreadsBarChildrenAwayFromTheCentreLine) {
-    useScreen(960, 1200);
+    useScreen(800, 1200);
     Layout layout(true, true);
     LayoutAdaptator(1000, 2000).adapt(layout.root);
-    EXPECT_FLOAT_EQ(layout.root->getScale(), 0.75f);
+    EXPECT_FLOAT_EQ(layout.root->getScale(), 0.9f);
     for (Node* bar : {layout.top, layout.bottom}) {
-        EXPECT_FLOAT_EQ(Layout::childX(bar, 0), -160);
-        EXPECT_FLOAT_EQ(Layout::childX(bar, 1), 90);
+        EXPECT_FLOAT_EQ(Layout::childX(bar, 0), -124);
+        EXPECT_FLOAT_EQ(Layout::childX(bar, 1), 54);
         EXPECT_FLOAT_EQ(Layout::childX(bar, 2), 0);
         EXPECT_FLOAT_EQ(bar->getPositionX(), 240);   // the bars themselves stay
     }
@@ -134,13 +136,13 @@ TEST(LayoutAdaptator, DesignShapeLeavesLayoutsAsTheyAre) {
 }
 
 TEST(LayoutAdaptator, CallAdaptReadsTheScreenAtEveryCall) {
-    useScreen(960, 1200);
+    useScreen(768, 1024);
     RefPtr<Node> first = Node::create();
     LayoutAdaptator::call_adapt(first);
     useScreen(720, 1280);
     RefPtr<Node> second = Node::create();
     LayoutAdaptator::call_adapt(second);
-    EXPECT_FLOAT_EQ(first->getScale(), 0.75f);
+    EXPECT_FLOAT_EQ(first->getScale(), 0.8f);
     EXPECT_FLOAT_EQ(second->getScale(), 0.9375f);
 }
 
