@@ -13,16 +13,18 @@ std::vector<AdaptedLayouts::Layout>& AdaptedLayouts::layouts() {
 AdaptedLayouts::Layout AdaptedLayouts::remember(Node* root, int topTag, int bottomTag, int backdropTag) {
     Layout layout;
     layout.root.reset(root);
-    auto note = [&layout](Node* n) {
-        if (n) layout.placed.push_back({WeakNodeRef(n), n->getPosition(), n->getScaleX(), n->getScaleY()});
+    auto note = [&layout](Node* n, What what) {
+        if (!n) return;
+        const float a = what == What::Scale ? n->getScaleX() : what == What::Y ? n->getPositionY() : n->getPositionX();
+        layout.placed.push_back({WeakNodeRef(n), what, a, n->getScaleY()});
     };
-    note(root);
-    note(root->getChildByTag(backdropTag));
+    note(root, What::Scale);
+    note(root->getChildByTag(backdropTag), What::Scale);
     for (int tag : {topTag, bottomTag}) {
         Node* bar = root->getChildByTag(tag);
-        note(bar);
+        note(bar, What::Y);
         if (bar)
-            for (Node* child : bar->getChildren()) note(child);
+            for (Node* child : bar->getChildren()) note(child, What::X);
     }
     return layout;
 }
@@ -31,9 +33,14 @@ void AdaptedLayouts::restore(const Layout& layout) {
     for (const Placed& p : layout.placed) {
         Node* n = p.node.get();
         if (!n) continue;
-        n->setPosition(p.position);
-        n->setScaleX(p.scaleX);
-        n->setScaleY(p.scaleY);
+        switch (p.what) {
+            case What::Scale:
+                n->setScaleX(p.a);
+                n->setScaleY(p.b);
+                break;
+            case What::Y: n->setPositionY(p.a); break;
+            case What::X: n->setPositionX(p.a); break;
+        }
     }
 }
 

@@ -1,8 +1,9 @@
 #pragma once
-// Every layout the adaptation has touched, kept weakly with what its file gave it: the
-// root's scale, the backdrop's scale, the bars' positions and their children's. Before a
-// layout is adapted again (the screen changed size) it is put back to those, so the new
-// adaptation starts from the file's own positions and never from an older adaptation.
+// Every layout the adaptation has touched, kept weakly with what its file gave it for
+// exactly what the adaptation changes: the root's and the backdrop's scale, the bars' y and
+// their children's x. Before a layout is adapted again (the screen changed size) those are
+// put back, so the new adaptation starts from the file's own numbers and never from an
+// older adaptation; whatever else the game placed (a dialog's position) stays.
 //
 //   AdaptedLayouts::restoreOrRemember(root, 1000, 2000);   // then adapt as usual
 //   AdaptedLayouts::forEachLive([](engine::Node* root) { /* adapt it again */ });
@@ -24,10 +25,11 @@ public:
     static size_t liveCount();
 
 private:
+    enum class What { Scale, Y, X };
     struct Placed {
         engine::WeakNodeRef node;
-        engine::Vec2 position;
-        float scaleX, scaleY;
+        What what;
+        float a, b;   // scale x and y, or the one coordinate
     };
     struct Layout {
         engine::WeakNodeRef root;

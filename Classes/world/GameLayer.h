@@ -10,6 +10,7 @@
 #include "hud/DeathNodeListener.h"
 
 namespace engine {
+class Scene;
 class Sprite;
 }
 
@@ -74,6 +75,9 @@ public:
     void loadNewLevelForegrounds(engine::Ref* object);   // "LoadNewLevelNotify"
     // Between a level-up and the loading of that level's segments.
     bool isLevelFinishPending() const { return levelFinishPending_; }
+    // The screen changed size under the level-finish screen: its still picture is taken
+    // again, so it shows the run as the new shape shows it.
+    void retakeLevelFinishSnapshot();
     float getOpeningLength() const { return openingLength_; }   // seconds, as measured
 
     // How many frames scrolled the world, and by how much in all (tests, scripts).
@@ -129,7 +133,7 @@ private:
     void placeStartForegrounds();
     bool isActiveForeground(const ForeGroupLayer* segment) const;
     void followMusicSetting();                // plays or pauses the music by "backMusic"
-    engine::Sprite* takeSnapshot();           // the run's last frame, greyed; nullptr when none
+    engine::Sprite* takeSnapshot(engine::Scene* run);   // run's last frame, greyed; or nullptr
 
     int logicDistance_ = 0;
     engine::RefPtr<Zephyx> zephyx_;

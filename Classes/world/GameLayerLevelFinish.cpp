@@ -21,11 +21,10 @@ namespace {
 const Color3B kGrey(166, 166, 166);
 }  // namespace
 
-Sprite* GameLayer::takeSnapshot() {
+Sprite* GameLayer::takeSnapshot(Scene* run) {
     Director* director = Director::getInstance();
     const Size win = director->getWinSize();
     RenderTexture* target = RenderTexture::create(static_cast<int>(win.width), static_cast<int>(win.height));
-    Scene* run = director->getRunningScene();
     if (!target || !run || !target->beginWithClear(0, 0, 0, 1)) {
         logError("GameLayer::onLevelFinish: no snapshot of the run could be taken");
         return nullptr;
@@ -47,7 +46,7 @@ void GameLayer::onLevelFinish(int level) {
     levelFinishPending_ = true;
     pendingLevel_ = level;
 
-    Sprite* snapshot = takeSnapshot();
+    Sprite* snapshot = takeSnapshot(Director::getInstance()->getRunningScene());
     LevelFinishScene* scene = LevelFinishScene::create();
     LevelFinishLayer* layer = scene ? scene->getLayer() : nullptr;
     if (!layer) {
@@ -61,6 +60,16 @@ void GameLayer::onLevelFinish(int level) {
     scene->setTag(kLevelFinishSceneTag);
     layer->setNewLevel(level);
     Director::getInstance()->pushScene(scene);
+}
+
+void GameLayer::retakeLevelFinishSnapshot() {
+    if (!levelFinishPending_) return;
+    auto* top = dynamic_cast<LevelFinishScene*>(Director::getInstance()->getStackTop());
+    LevelFinishLayer* layer = top ? top->getLayer() : nullptr;
+    Sprite* snapshot = layer ? takeSnapshot(Scene::sceneOf(this)) : nullptr;
+    if (!snapshot) return;
+    layer->removeChildByTag(LevelFinishLayer::kSnapshotTag, true);
+    layer->setSnapshot(snapshot);
 }
 
 void GameLayer::loadNewLevelForegrounds(Ref* object) {

@@ -17,4 +17,7 @@ bool GameScene::init() {
     return true;
 }
 
-void GameScene::onFrameSizeChanged() { RunView::apply(this); }
+void GameScene::onFrameSizeChanged() {
+    RunView::apply(this);
+    if (gameLayer_) gameLayer_->retakeLevelFinishSnapshot();
+}

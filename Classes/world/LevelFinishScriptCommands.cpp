@@ -1,11 +1,13 @@
 #include "world/LevelFinishScriptCommands.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 
 #include "config/GameIds.h"
 #include <vector>
 
+#include "engine/base/Array.h"
 #include "engine/base/RefPtr.h"
 #include "engine/platform/Audio.h"
 #include "engine/scene/Director.h"
@@ -58,6 +60,28 @@ bool unwatch() {
     return true;
 }
 
+// The next climbing frame reaches the next level by the game's own rule: the picture
+// across the top edge is relabelled as the next level's first (no minutes of climbing).
+bool levelUpSoon(std::string* error) {
+    auto* scene = dynamic_cast<GameScene*>(Director::getInstance()->getRunningScene());
+    GameLayer* run = scene ? scene->getGameLayer() : nullptr;
+    Array* pictures = run ? run->getBackgrounds() : nullptr;
+    if (!pictures) {
+        *error = "no run with scenery is on the screen";
+        return false;
+    }
+    const float top = Director::getInstance()->getWinSize().height;
+    for (size_t i = 0; i < pictures->count(); ++i) {
+        auto* picture = static_cast<Node*>(pictures->objectAtIndex(i));
+        const float y = picture->getPositionY();
+        if (!(y < top && y + picture->getContentSize().height > top)) continue;
+        picture->setUserData(reinterpret_cast<void*>(static_cast<intptr_t>(run->getCurLevel() * 3)));
+        return true;
+    }
+    *error = "no picture lies across the top edge";
+    return false;
+}
+
 bool levelFinishCommand(const Args& a, std::string* error) {
     const std::string what = a.size() == 1 ? a[0] : "";
     if (what == "watch") {
@@ -83,7 +107,8 @@ bool levelFinishCommand(const Args& a, std::string* error) {
         watch.track = Audio::getInstance()->getMusicPath();
         return true;
     }
-    *error = "usage: levelfinish watch|mark|unwatch";
+    if (what == "soon") return levelUpSoon(error);
+    *error = "usage: levelfinish watch|mark|unwatch|soon";
     return false;
 }
 

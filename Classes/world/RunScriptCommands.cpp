@@ -85,11 +85,25 @@ bool expectState(const Args& args, std::string* error) {
     *error = "the hero's state is " + std::to_string(hero->getZephyxStateType()) + ", not " + args[0];
     return false;
 }
+// Which way the hero steers: "still", "left" or "right".
+bool expectSteer(const Args& args, std::string* error) {
+    Zephyx* hero = runningHero();
+    if (args.size() != 1 || !hero) {
+        *error = hero ? "usage: expect steer still|left|right" : "no run is on the screen";
+        return false;
+    }
+    const float speed = hero->getZephyxSpeedX();
+    const std::string way = speed < 0 ? "left" : speed > 0 ? "right" : "still";
+    if (way == args[0]) return true;
+    *error = "the hero steers " + way + " (speed " + std::to_string(speed) + "), not " + args[0];
+    return false;
+}
 }  // namespace
 
 void RunScriptCommands::registerAll() {
     ScriptRunner::registerCommand("record", recordCommand);
     ScriptRunner::registerCommand("expect state", expectState);
+    ScriptRunner::registerCommand("expect steer", expectSteer);
     ItemScriptCommands::registerAll();
     LevelFinishScriptCommands::registerAll();
 }

@@ -46,12 +46,43 @@ bool NodeQuery::isPressable(MenuItem* item) {
     return !menu || menu->isEnabled();
 }
 
-Node* NodeQuery::findTarget(Node* root, const std::string& word) {
-    Node* item = findFirst(root, [&](Node* n) {
+namespace {
+// The nth node (1-based, depth first) that is a pressable item with selector word, or
+// else the nth named or tagged word.
+Node* nthTarget(Node* root, const std::string& word, int nth) {
+    int seen = 0;
+    Node* item = NodeQuery::findFirst(root, [&](Node* n) {
         auto* m = dynamic_cast<MenuItem*>(n);
-        return m && m->getSelectorName() == word && isPressable(m);
+        return m && m->getSelectorName() == word && NodeQuery::isPressable(m) && ++seen == nth;
     });
-    return item ? item : findByNameOrTag(root, word);
+    if (item) return item;
+    seen = 0;
+    errno = 0;
+    char* end = nullptr;
+    const long tag = std::strtol(word.c_str(), &end, 10);
+    const bool isTag = !word.empty() && end && *end == '\0' && errno == 0;
+    return NodeQuery::findFirst(root, [&](Node* n) {
+        const bool match = isTag ? n->getTag() == static_cast<int>(tag) : n->getName() == word;
+        return match && n != root && ++seen == nth;
+    });
+}
+}  // namespace
+
+Node* NodeQuery::findTarget(Node* root, const std::string& word) {
+    const size_t slash = word.find('/');
+    if (slash != std::string::npos) {
+        Node* outer = findTarget(root, word.substr(0, slash));
+        return outer ? findTarget(outer, word.substr(slash + 1)) : nullptr;
+    }
+    int nth = 1;
+    std::string name = word;
+    const size_t hash = word.rfind('#');
+    if (hash != std::string::npos && hash + 1 < word.size()) {
+        nth = std::atoi(word.c_str() + hash + 1);
+        name = word.substr(0, hash);
+        if (nth < 1) return nullptr;
+    }
+    return nthTarget(root, name, nth);
 }
 
 Rect NodeQuery::drawnBox(const Node* node) {

@@ -388,3 +388,45 @@ TEST(TextureLoading, MissingOrCorruptFileGivesNull) {
 }
 
 }  // namespace
+
+namespace {
+
+// A scene seen through a view: its world shrinks about the centre, a node that ignores the
+// view keeps the screen's layout; the drawn boxes and touch conversion agree with the picture.
+TEST_F(HeadlessRenderTest, ASceneViewShrinksTheWorldButNotWhatIgnoresIt) {
+    Scene* scene = Scene::create();
+    scene->addChild(ColorLayer::create(Color4B(0, 0, 0, 255), 3000, 3000));
+    scene->getChildren().back()->setPosition(Vec2(-1000, -1000));
+    ColorLayer* world = ColorLayer::create(Color4B(255, 0, 0, 255), 480, 800);
+    scene->addChild(world);
+    ColorLayer* hud = ColorLayer::create(Color4B(0, 0, 255, 255), 100, 100);
+    hud->setIgnoresSceneView(true);
+    scene->addChild(hud);
+    AffineTransform half;
+    half.a = half.d = 0.5f;
+    half.tx = 120;
+    half.ty = 200;
+    scene->setViewTransform(half);
+    Director::getInstance()->runWithScene(scene);
+    Image shot = shoot();
+    // The world's 480 x 800 now covers x 120..360 and y 200..600 (screen rows 200..600).
+    EXPECT_EQ(shot.pixelAt(240, 400), kRed);
+    EXPECT_EQ(shot.pixelAt(125, 205), kRed);
+    EXPECT_EQ(shot.pixelAt(115, 400), 0x000000ffu);
+    EXPECT_EQ(shot.pixelAt(240, 195), 0x000000ffu);
+    // The HUD stays in the bottom-left corner at its full size.
+    EXPECT_EQ(shot.pixelAt(5, 795), kBlue);
+    EXPECT_EQ(shot.pixelAt(95, 705), kBlue);
+
+    const Rect drawn = world->nodeToScreenTransform().applyToRect(Rect(0, 0, 480, 800));
+    EXPECT_EQ(drawn, Rect(120, 200, 240, 400));
+    EXPECT_EQ(hud->nodeToScreenTransform().applyToRect(Rect(0, 0, 100, 100)), Rect(0, 0, 100, 100));
+    // World positions never see the view; a touch comes back through it.
+    EXPECT_EQ(world->convertToWorldSpace(Vec2(480, 800)), Vec2(480, 800));
+    EXPECT_EQ(scene->convertScreenToScene(Vec2(360, 600)), Vec2(480, 800));
+    EXPECT_EQ(Scene::sceneOf(hud), scene);
+    scene->clearViewTransform();
+    EXPECT_EQ(shoot().pixelAt(5, 5), kRed);
+}
+
+}  // namespace
