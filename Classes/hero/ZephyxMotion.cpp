@@ -112,9 +112,9 @@ void Zephyx::horizontalStep(float dt) {
 
 float Zephyx::getWrapCopyShift() {
     if (!isVisible() || !zephyxNode_ || !zephyxNode_->getZephyxSprite()) return 0;
-    Director* director = Director::getInstance();
-    const float left = director->getVisibleOrigin().x;
-    const float width = director->getVisibleSize().width;
+    // The world's edges, where he wraps: the run's view puts them at the screen's edges.
+    const float left = 0;
+    const float width = RunView::frameSize().width;
     const Rect box = getBoundingBox();
     if (box.getMinX() < left) return width;
     if (box.getMaxX() > left + width) return -width;

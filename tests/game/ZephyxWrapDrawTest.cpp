@@ -5,6 +5,7 @@
 
 #include "engine/platform/Image.h"
 #include "engine/platform/Platform.h"
+#include "layout/RunView.h"
 
 using namespace engine;
 using namespace hudtest;
@@ -50,8 +51,9 @@ protected:
 void ZephyxWrapDrawTest::checkBothSides() {
     runFrames(2);
     Zephyx* hero = layer_->getZephyx();
-    const float left = Director::getInstance()->getVisibleOrigin().x;
-    const float width = Director::getInstance()->getVisibleSize().width;
+    // The world's edges (the run's view shows them at the screen's edges on every shape).
+    const float left = 0;
+    const float width = RunView::frameSize().width;
     const float half = hero->getBoundingBox().size.width / 2;
     ASSERT_GT(half, 10);
     const int pixels = shoot("size.png").getWidth();
@@ -87,8 +89,8 @@ TEST_F(ZephyxWrapDrawTest, CrossingAnEdgeShowsHimOnBothSides) {
     checkBothSides();
 }
 
-TEST_F(ZephyxWrapDrawTest, OnATallPhoneTheCroppedSidesAreTheEdges) {
-    startRunOn(1080, 2400);   // 360 of the 480 design units across are seen
+TEST_F(ZephyxWrapDrawTest, OnATallPhoneTheScreensSidesAreTheWorldsEdges) {
+    startRunOn(1080, 2400);   // 360 of the 480 design units across: the world is shrunk to them
     ASSERT_LT(Director::getInstance()->getVisibleSize().width, 400);
     checkBothSides();
 }
