@@ -6,6 +6,7 @@
 #include <cmath>
 #include "engine/scene/Director.h"
 #include "engine/scene/FrameFit.h"
+#include "support/CaseName.h"
 
 using namespace engine;
 
@@ -50,7 +51,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BarCase{1920, 1080, Rect(555, 0, 810, 1080), 480, 640},    // fullscreen
                       BarCase{960, 1200, Rect(30, 0, 900, 1200), 480, 640},      // 4:5
                       BarCase{400, 1400, Rect(0, 233, 400, 933), 342.98f, 800},   // taller than 9:21
-                      BarCase{901, 700, Rect(188, 0, 525, 700), 480, 640}));     // odd sizes
+                      BarCase{901, 700, Rect(188, 0, 525, 700), 480, 640}),      // odd sizes
+    testsupport::namedBy([](const BarCase& c) { return testsupport::num(c.frameW) + "x" + testsupport::num(c.frameH); }));
 
 TEST(FrameFit, PhoneShapesAreCoveredWithoutBars) {
     for (Size frame : {Size(480, 800), Size(600, 800), Size(1080, 2400), Size(900, 2100), Size(481, 799),

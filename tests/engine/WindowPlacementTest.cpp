@@ -5,6 +5,7 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/UserDefault.h"
 #include "engine/platform/WindowPlacement.h"
+#include "support/CaseName.h"
 #include "support/TempDir.h"
 
 using namespace engine;
@@ -39,7 +40,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(DisplayCase{Rect(0, 0, 1366, 728), 417, 695},      // a 1366 x 768 laptop, panel below
                       DisplayCase{Rect(0, 27, 1920, 1053), 612, 1020},   // full HD, panel above
                       DisplayCase{Rect(1920, 0, 2560, 1400), 819, 1365},  // a second display, on the right
-                      DisplayCase{Rect(0, 0, 1080, 1880), 1077, 1795}));  // a portrait display
+                      DisplayCase{Rect(0, 0, 1080, 1880), 1077, 1795}),   // a portrait display
+    testsupport::namedBy([](const DisplayCase& c) {
+        return testsupport::num(c.usable.size.width) + "x" + testsupport::num(c.usable.size.height) + " at " +
+               testsupport::num(c.usable.origin.x) + " " + testsupport::num(c.usable.origin.y);
+    }));
 
 TEST(WindowPlacement, ATinyDisplayGetsTheMinimumSize) {
     const WindowPlacement p = WindowPlacement::fitDisplay(Rect(0, 0, 320, 240), WindowFrame{30, 0, 0, 0});
