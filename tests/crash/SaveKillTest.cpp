@@ -114,7 +114,9 @@ TEST_P(SaveKillTest, FileIsAlwaysTheOldOrTheNewWholeVersion) {
         if (entry.path().string().find(".tmp-") != std::string::npos) ++temporaries;
     }
     // Each start of the game clears what the kills before it left: only the last kill's remains.
-    if (std::string(c.mode) == "save") EXPECT_LE(temporaries, 1);
+    if (std::string(c.mode) == "save") {
+        EXPECT_LE(temporaries, 1);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Writers, SaveKillTest,
