@@ -50,16 +50,29 @@ WindowPlacement firstPlacement(const PlatformConfig& config) {
 // bar above the screen, bottom cut off) is made to fit.
 void keepOnDisplay(Window* window) {
     if (window->isFullscreen()) return;
+    // The window manager tells its decorations and where it put the window a moment after
+    // the window shows; wait for that a little (events stay queued for the loop).
+    for (int i = 0; i < 25 && !window->hasKnownFrame(); ++i) {
+        SDL_PumpEvents();
+        SDL_Delay(10);
+    }
     const Rect usable = window->getDisplayUsableBounds();
     const WindowFrame frame = window->getFrame();
     const WindowPlacement now = window->getPlacement();
-    const bool fits = now.isOnDisplay(usable, frame) &&
-                      now.width + frame.left + frame.right <= usable.size.width &&
-                      now.height + frame.top + frame.bottom <= usable.size.height;
-    if (fits) return;
+    const bool sizeFits = now.width + frame.left + frame.right <= usable.size.width &&
+                          now.height + frame.top + frame.bottom <= usable.size.height;
+    const bool placeFits = now.x - frame.left >= usable.getMinX() && now.y - frame.top >= usable.getMinY() &&
+                           now.x + now.width + frame.right <= usable.getMaxX() &&
+                           now.y + now.height + frame.bottom <= usable.getMaxY();
+    if (sizeFits && placeFits) return;
     const WindowPlacement fit = WindowPlacement::fitDisplay(usable, frame);
-    window->resize(fit.width, fit.height);
-    window->moveTo(fit.x, fit.y);
+    if (!sizeFits) window->resize(fit.width, fit.height);
+    // Centred at the size it has now, title bar and bottom edge on the display.
+    const int w = sizeFits ? now.width : fit.width, h = sizeFits ? now.height : fit.height;
+    const float outerW = static_cast<float>(w + frame.left + frame.right);
+    const float outerH = static_cast<float>(h + frame.top + frame.bottom);
+    window->moveTo(static_cast<int>(usable.origin.x + std::max(0.0f, (usable.size.width - outerW) / 2)) + frame.left,
+                   static_cast<int>(usable.origin.y + std::max(0.0f, (usable.size.height - outerH) / 2)) + frame.top);
 }
 
 Size displayPixels(const Window& window) {
@@ -167,6 +180,14 @@ bool Platform::resizeSurface(int width, int height) {
 void Platform::toggleFullscreen() {
     if (!impl_->open || impl_->config.headless) return;
     impl_->window.setFullscreen(!impl_->window.isFullscreen());
+    if (!impl_->window.isFullscreen()) {
+        // Back in a window, the decorations return: the title bar must land on the display.
+        for (int i = 0; i < 10; ++i) {
+            SDL_PumpEvents();
+            SDL_Delay(10);
+        }
+        keepOnDisplay(&impl_->window);
+    }
     refreshFrameSize();
 }
 

@@ -139,6 +139,11 @@ WindowFrame Window::getFrame() const {
     return f;
 }
 
+bool Window::hasKnownFrame() const {
+    int top = 0, left = 0, bottom = 0, right = 0;
+    return window_ && SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) == 0 && top + left + bottom + right > 0;
+}
+
 float Window::getPixelsPerPoint() const {
     if (!window_) return 1;
     int ww = 0, wh = 0;

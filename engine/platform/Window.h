@@ -33,6 +33,7 @@ public:
     // unknown), in screen points, and the decorations around the client area.
     Rect getDisplayUsableBounds() const;
     WindowFrame getFrame() const;
+    bool hasKnownFrame() const;                  // the window manager has told its decorations
     float getPixelsPerPoint() const;             // drawable pixels per window point
 
     Size getPixelSize() const;     // the drawable size in pixels
