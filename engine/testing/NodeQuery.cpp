@@ -61,10 +61,13 @@ Node* nthTarget(Node* root, const std::string& word, int nth) {
     char* end = nullptr;
     const long tag = std::strtol(word.c_str(), &end, 10);
     const bool isTag = !word.empty() && end && *end == '\0' && errno == 0;
-    return NodeQuery::findFirst(root, [&](Node* n) {
+    Node* named = NodeQuery::findFirst(root, [&](Node* n) {
         const bool match = isTag ? n->getTag() == static_cast<int>(tag) : n->getName() == word;
         return match && n != root && ++seen == nth;
     });
+    if (named || isTag) return named;
+    seen = 0;   // an unnamed node by its class, as the dump shows it
+    return NodeQuery::findFirst(root, [&](Node* n) { return n != root && word == n->getClassName() && ++seen == nth; });
 }
 }  // namespace
 

@@ -20,8 +20,8 @@ public:
     static bool isShown(const Node* node);
     // Shown, enabled, and in a menu that takes touches (or in none).
     static bool isPressable(MenuItem* item);
-    // A pressable menu item whose selector is word, else a node by name or tag. "A/B"
-    // looks for B inside the A found first; "B#2" takes the second match, depth first.
+    // A pressable menu item whose selector is word, else a node by name or tag, else by
+    // class. "A/B" looks for B inside the A found first; "B#2" takes the second match.
     static Node* findTarget(Node* root, const std::string& word);
     // The node's content box as it is drawn on the screen, in design units (through its
     // scene's view unless it ignores it), and the part of the screen that can be seen.

@@ -1,7 +1,8 @@
 #pragma once
 // The script commands about the screen's shape and what is drawn where:
 //   tap node TARGET        a touch at the centre of where TARGET is drawn (a selector of a
-//                          pressable menu item, or a node's name or tag), as a finger would
+//                          pressable menu item, or a node's name, tag or class; A/B looks
+//                          inside A, B#2 is the second match), as a finger would
 //   tap pixel X Y          a touch at a window pixel (y down), mapped as the mouse is: one
 //                          in the bars does nothing
 //   resize WxH             the headless surface (or the window) takes a new size

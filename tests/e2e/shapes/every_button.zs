@@ -83,6 +83,13 @@ frames 3
 expect scene HomeScene
 tap node onBuySavestar
 frames 3
+# the last offer shows half under the list's lower edge: its visible half takes the tap
+tap node btnBySavestar#3
+frames 3
+expect exists buyConfirmDlg
+tap node buyConfirmDlg/1
+frames 3
+expect missing buyConfirmDlg
 tap node btnReturn
 frames 3
 expect scene HomeScene
@@ -198,6 +205,11 @@ expect scene GameOverScene
 screenshot 15_game_over
 expect onscreen onOkPressed
 expect onscreen onHomePressed
+# share (the third button, under the panel) has no action: the result screen stays
+expect onscreen GameOverLayer/MenuItemImage#3
+tap node GameOverLayer/MenuItemImage#3
+frames 3
+expect scene GameOverScene
 tap node onOkPressed
 frames 3
 expect scene GameScene
