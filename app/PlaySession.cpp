@@ -73,7 +73,7 @@ bool PlaySession::prepare() {
 bool PlaySession::begin() {
     Director* director = Director::getInstance();
     // Sessions print their own lines; the game's debug chatter would bury them (and cost time).
-    if (!opts_.replay.empty() || opts_.autoplay > 0) setLogLevel(LogLevel::Error);
+    if ((!opts_.replay.empty() || opts_.autoplay > 0) && !logLevelAsked_) setLogLevel(LogLevel::Error);
     if (!opts_.replay.empty()) {
         if (!state_->replay.writeStartFiles(FileUtils::getInstance()->getWritablePath())) return false;
         state_->player.loadText(state_->replay.inputs.toText());

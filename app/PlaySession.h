@@ -14,7 +14,8 @@ namespace engine { class Application; }
 
 class PlaySession {
 public:
-    explicit PlaySession(engine::LaunchOptions& options) : opts_(options) {}
+    // logLevelAsked: the player chose a log level, which the session then keeps.
+    PlaySession(engine::LaunchOptions& options, bool logLevelAsked) : opts_(options), logLevelAsked_(logLevelAsked) {}
     ~PlaySession();
 
     bool wantsSession() const;
@@ -32,6 +33,7 @@ private:
     int finishAutoplay();
 
     engine::LaunchOptions& opts_;
+    bool logLevelAsked_ = false;
     std::string tempDataDir_;   // made by prepare(), removed by the destructor
     struct State;
     State* state_ = nullptr;

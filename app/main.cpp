@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include "ControlsText.h"
 #include "DemoApp.h"
 #include "PlaySession.h"
 #include "engine/base/Log.h"
@@ -142,6 +143,27 @@ int runScripted(Application& app, ScriptRunner& runner, long maxFrames) {
     return code;
 }
 
+// Players see warnings and errors only; --verbose or ZEPHYX_LOG=debug bring the debug lines
+// back (the save's contents among them). True when the level was asked for explicitly.
+bool applyLogLevel(const LaunchOptions& o) {
+    LogLevel level = LogLevel::Warning;
+    bool asked = false;
+    const char* env = std::getenv("ZEPHYX_LOG");
+    if (env && *env) {
+        if (parseLogLevel(env, &level)) {
+            asked = true;
+        } else {
+            std::fprintf(stderr, "zephyx: ZEPHYX_LOG=%s is not one of debug, warning, error, silent; using warning\n", env);
+        }
+    }
+    if (o.verbose) {
+        level = LogLevel::Debug;
+        asked = true;
+    }
+    setLogLevel(level);
+    return asked;
+}
+
 bool usesShell(bool demo) { return !demo; }
 
 std::unique_ptr<Application> makeApplication(bool demo) {
@@ -160,10 +182,12 @@ int main(int argc, char** argv) {
     }
     if (opts.help) {
         std::fputs(LaunchOptions::usage(), stdout);
+        std::fputs(kControlsText, stdout);
         return 0;
     }
+    const bool logLevelAsked = applyLogLevel(opts);
     if (opts.resources.empty()) opts.resources = defaultResources(argv[0]);
-    PlaySession session(opts);   // --record, --replay, --autoplay
+    PlaySession session(opts, logLevelAsked);   // --record, --replay, --autoplay
     const bool inSession = session.wantsSession();
     if (inSession && !session.prepare()) return 2;
     if (opts.headless) {
@@ -214,6 +238,7 @@ int main(int argc, char** argv) {
                                            : std::function<bool(unsigned long)>());
     } else {
         code = scripted ? runScripted(*app, runner, opts.frames) : app->run();
+        if (scripted) app->applicationWillTerminate();   // run() does it itself
     }
     platform->setFrameHook(nullptr);
 

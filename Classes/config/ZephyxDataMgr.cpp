@@ -154,7 +154,8 @@ int ZephyxDataMgr::saveData() {
 
     const std::string path = getSaveFilePath();
     log("packDataDict");
-    log("%s", PropertyList::describe(root).c_str());
+    // The whole save, only when debug lines are asked for: never in a player's terminal.
+    if (isLogged(LogLevel::Debug)) log("%s", PropertyList::describe(root).c_str());
     log("fullPath %s", path.c_str());
     // Temporary file, fsync, rename, fsync of the folder: never a torn or empty save.
     if (!FileUtils::getInstance()->writeFileAtomically(path, PropertyList::serialize(root))) {

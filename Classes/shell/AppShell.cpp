@@ -110,3 +110,8 @@ void AppShell::applicationWillEnterForeground() {
     Scene* running = director->getRunningScene();
     if (running && running->getTag() == ScreenFlow::kGameSceneTag) ScreenFlow::pushPauseScene();
 }
+
+void AppShell::applicationWillTerminate() {
+    // Closing the window quits at once, but never drops what the last seconds changed.
+    ScreenFlow::flushPendingSave();
+}

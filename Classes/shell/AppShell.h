@@ -14,6 +14,7 @@ public:
     bool applicationDidFinishLaunching() override;
     void applicationDidEnterBackground() override;
     void applicationWillEnterForeground() override;
+    void applicationWillTerminate() override;   // writes a pending save
 
     static constexpr float kDesignWidth = 480;
     static constexpr float kDesignHeight = 800;

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <strings.h>
 
 namespace engine {
 
@@ -26,8 +27,8 @@ std::string formatV(const char* fmt, va_list args) {
 
 void emit(LogLevel level, const std::string& line) {
     if (level < gMinimum) return;
-    if (level == LogLevel::Error) {
-        std::fprintf(stderr, "zephyx E: %s\n", line.c_str());
+    if (level != LogLevel::Debug) {
+        std::fprintf(stderr, "zephyx %c: %s\n", level == LogLevel::Error ? 'E' : 'W', line.c_str());
     } else {
         std::fprintf(stdout, "zephyx D: %s\n", line.c_str());
         std::fflush(stdout);   // keep debug and error lines in order when both go to a file
@@ -50,6 +51,15 @@ void log(const char* fmt, ...) {
     emit(LogLevel::Debug, line);
 }
 
+void logWarning(const char* fmt, ...) {
+    if (LogLevel::Warning < gMinimum) return;
+    va_list args;
+    va_start(args, fmt);
+    std::string line = formatV(fmt, args);
+    va_end(args);
+    emit(LogLevel::Warning, line);
+}
+
 void logError(const char* fmt, ...) {
     if (LogLevel::Error < gMinimum) return;   // silenced: skip the formatting too
     va_list args;
@@ -61,6 +71,23 @@ void logError(const char* fmt, ...) {
 
 void setLogLevel(LogLevel minimum) { gMinimum = minimum; }
 LogLevel getLogLevel() { return gMinimum; }
+bool isLogged(LogLevel level) { return level != LogLevel::Silent && level >= gMinimum; }
+
+bool parseLogLevel(const char* name, LogLevel* level) {
+    if (!name) return false;
+    static const struct {
+        const char* name;
+        LogLevel level;
+    } kNames[] = {{"debug", LogLevel::Debug}, {"warning", LogLevel::Warning}, {"error", LogLevel::Error},
+                  {"silent", LogLevel::Silent}};
+    for (const auto& n : kNames) {
+        if (strcasecmp(name, n.name) == 0) {
+            *level = n.level;
+            return true;
+        }
+    }
+    return false;
+}
 void setLogSink(LogSink sink) { gSink = sink; }
 
 void assertFailed(const char* message, const char* file, const char* function, int line) {

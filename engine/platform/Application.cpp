@@ -23,7 +23,9 @@ int Application::run() {
         logError("Application: launching failed");
         return 1;
     }
-    return platform->runLoop();
+    const int code = platform->runLoop();
+    applicationWillTerminate();
+    return code;
 }
 
 }  // namespace engine

@@ -1,6 +1,6 @@
 #pragma once
-// The game's shell derives from this; the platform calls it at launch and when the app
-// goes to the background or comes back.
+// The game's shell derives from this; the platform calls it at launch, when the app goes
+// to the background or comes back, and once when the main loop has ended for good.
 namespace engine {
 
 class Application {
@@ -11,6 +11,8 @@ public:
     virtual bool applicationDidFinishLaunching() = 0;
     virtual void applicationDidEnterBackground() = 0;
     virtual void applicationWillEnterForeground() = 0;
+    // The loop is over (window closed, quit chosen): last chance to write what is pending.
+    virtual void applicationWillTerminate() {}
 
     static Application* getInstance();   // nullptr before one is made
 

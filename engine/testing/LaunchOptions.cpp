@@ -51,6 +51,8 @@ bool LaunchOptions::parse(const std::vector<std::string>& args, std::string* err
             freshData = true;
         } else if (a == "--draw-on-demand") {
             drawOnDemand = true;
+        } else if (a == "--verbose" || a == "-v") {
+            verbose = true;
         } else if (a == "--script") {
             if (!value(&script)) return false;
         } else if (a == "--out") {
@@ -139,6 +141,8 @@ const char* LaunchOptions::usage() {
            "  --autoplay N      the bot plays N whole runs headless, one line per run\n"
            "  --csv FILE        with --autoplay: the runs as CSV too\n"
            "  --draw-on-demand  headless: draw only the frames a screenshot takes (faster)\n"
+           "  --verbose         debug lines too (ZEPHYX_LOG=debug|warning|error|silent sets\n"
+           "                    the level; the default shows warnings and errors)\n"
            "  --demo            show the engine demo instead of the game\n"
            "  --help            this text\n";
 }

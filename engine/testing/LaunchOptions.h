@@ -25,6 +25,7 @@ struct LaunchOptions {
     long autoplay = -1;             // play this many whole runs with the bot (-1: off)
     std::string csv;                // the autoplay results as CSV
     bool drawOnDemand = false;      // headless: draw a frame only when a screenshot reads it
+    bool verbose = false;           // debug lines too (also ZEPHYX_LOG=debug)
 
     // argv[0] is skipped. False and a one-line reason on the first bad argument.
     bool parse(const std::vector<std::string>& args, std::string* error);

@@ -46,6 +46,60 @@ TEST_F(LogTest, LevelFilterDropsDebugButKeepsErrors) {
     EXPECT_EQ(gLines[0].second, "error two");
 }
 
+// Each minimum level lets through exactly the lines at or above it; the game runs at
+// Warning, so debug chatter (the save's contents among it) stays out of a player's terminal.
+TEST_F(LogTest, EachLevelPassesOnlyLinesAtOrAboveIt) {
+    struct Case {
+        LogLevel minimum;
+        std::vector<std::string> passed;
+    };
+    const Case cases[] = {
+        {LogLevel::Debug, {"d", "w", "e"}},
+        {LogLevel::Warning, {"w", "e"}},
+        {LogLevel::Error, {"e"}},
+        {LogLevel::Silent, {}},
+    };
+    for (const Case& c : cases) {
+        gLines.clear();
+        setLogLevel(c.minimum);
+        log("d");
+        logWarning("w");
+        logError("e");
+        std::vector<std::string> got;
+        for (const auto& l : gLines) got.push_back(l.second);
+        EXPECT_EQ(got, c.passed) << "minimum " << static_cast<int>(c.minimum);
+        EXPECT_EQ(isLogged(LogLevel::Debug), c.minimum == LogLevel::Debug);
+        EXPECT_EQ(isLogged(LogLevel::Error), c.minimum != LogLevel::Silent);
+    }
+}
+
+TEST_F(LogTest, WarningsAreTaggedWithTheirOwnLevel) {
+    logWarning("slow disk %d", 3);
+    ASSERT_EQ(gLines.size(), 1u);
+    EXPECT_EQ(gLines[0].first, LogLevel::Warning);
+    EXPECT_EQ(gLines[0].second, "slow disk 3");
+}
+
+TEST_F(LogTest, LevelNamesParseInAnyCaseAndRejectOthers) {
+    struct Case {
+        const char* name;
+        bool ok;
+        LogLevel level;
+    };
+    const Case cases[] = {
+        {"debug", true, LogLevel::Debug},     {"DEBUG", true, LogLevel::Debug},
+        {"Warning", true, LogLevel::Warning}, {"error", true, LogLevel::Error},
+        {"silent", true, LogLevel::Silent},   {"", false, LogLevel::Error},
+        {"verbose", false, LogLevel::Error},  {"debugx", false, LogLevel::Error},
+        {nullptr, false, LogLevel::Error},
+    };
+    for (const Case& c : cases) {
+        LogLevel level = LogLevel::Error;
+        EXPECT_EQ(parseLogLevel(c.name, &level), c.ok) << (c.name ? c.name : "(null)");
+        EXPECT_EQ(level, c.level) << (c.name ? c.name : "(null)");
+    }
+}
+
 TEST_F(LogTest, LongLinesAreNotCut) {
     std::string big(5000, 'x');
     log("%s!", big.c_str());
