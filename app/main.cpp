@@ -27,12 +27,22 @@ using namespace engine;
 
 namespace {
 
+// A resource folder is one that holds the scene files.
+bool isResourceFolder(const fs::path& p) {
+    std::error_code ec;
+    return fs::is_directory(p / "ccb", ec);
+}
+
+// Beside the executable (a build folder), then the share folder of the prefix it was
+// installed into (bin/../share/zephyx, wherever the prefix was moved), then the source tree.
 std::string defaultResources(const char* argv0) {
     std::error_code ec;
     fs::path exe = fs::read_symlink("/proc/self/exe", ec);
     if (ec) exe = fs::absolute(argv0, ec);
-    fs::path beside = exe.parent_path() / "Resources";
-    if (fs::is_directory(beside, ec)) return beside.string();
+    const fs::path dir = exe.parent_path();
+    for (const fs::path& p : {dir / "Resources", dir.parent_path() / "share" / "zephyx"}) {
+        if (isResourceFolder(p)) return p.lexically_normal().string();
+    }
 #ifdef ZEPHYX_SOURCE_RESOURCES
     return ZEPHYX_SOURCE_RESOURCES;
 #else
@@ -186,6 +196,12 @@ int main(int argc, char** argv) {
         return 0;
     }
     const bool logLevelAsked = applyLogLevel(opts);
+    if (opts.checkWindow) {
+        std::string why;
+        if (Platform::hasDisplay(&why)) return 0;
+        std::fprintf(stderr, "zephyx: no window can open here: %s\n", why.c_str());
+        return 2;
+    }
     if (opts.resources.empty()) opts.resources = defaultResources(argv[0]);
     PlaySession session(opts, logLevelAsked);   // --record, --replay, --autoplay
     const bool inSession = session.wantsSession();
@@ -204,10 +220,12 @@ int main(int argc, char** argv) {
     config.sizeGiven = opts.sizeGiven;
     config.maxFrames = opts.frames;
     config.fixedStep = !opts.record.empty();   // a recording must replay frame for frame
+    config.iconFile = (fs::path(opts.resources) / "icons" / "zephyx_128.png").string();
     Platform* platform = Platform::getInstance();
     if (!platform->open(config)) {
+        // 2 for no window: scripts/run.sh then plays the headless demo instead.
         std::fprintf(stderr, "zephyx: could not open the %s\n", opts.headless ? "headless surface" : "window");
-        return 1;
+        return opts.headless ? 1 : 2;
     }
 
     if (inSession && !session.begin()) return 1;

@@ -5,6 +5,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/FocusHandler.h"
 #include "engine/scene/Touch.h"
 #include "engine/scene/TouchDispatcher.h"
 
@@ -26,6 +27,10 @@ void Input::injectTilt(float x) { queue_.push_back({Kind::Tilt, Vec2(), x}); }
 void Input::injectBackKey() { queue_.push_back({Kind::Back, Vec2(), 0}); }
 void Input::injectBackground() { queue_.push_back({Kind::Background, Vec2(), 0}); }
 void Input::injectForeground() { queue_.push_back({Kind::Foreground, Vec2(), 0}); }
+void Input::injectNavigate(int direction) { queue_.push_back({Kind::Navigate, Vec2(), static_cast<float>(direction)}); }
+void Input::injectActivate() { queue_.push_back({Kind::Activate, Vec2(), 0}); }
+void Input::injectMenuKey() { queue_.push_back({Kind::Menu, Vec2(), 0}); }
+void Input::injectScroll(const Vec2& p, float amount) { queue_.push_back({Kind::Scroll, p, amount}); }
 
 void Input::setTiltKey(int direction, bool down) {
     if (direction < 0) keyLeft_ = down ? 1 : 0;
@@ -61,7 +66,8 @@ void Input::dispatchPending(float dt) {
 
 namespace {
 const char* kindName(int kind) {
-    static const char* const names[] = {"began", "moved", "ended", "cancelled", "tilt", "back", "background", "foreground"};
+    static const char* const names[] = {"began", "moved",  "ended",    "cancelled", "tilt", "back",
+                                        "background", "foreground", "navigate", "activate", "menu", "scroll"};
     return names[kind];
 }
 }  // namespace
@@ -72,6 +78,7 @@ void Input::deliver(const Event& e) {
     TouchDispatcher* touches = director->getTouchDispatcher();
     switch (e.kind) {
     case Kind::Began:
+        if (FocusHandler* focus = director->getFocusHandler()) focus->pointerUsed();
         if (g_touch) touches->touchCancelled(g_touch.get());   // one finger at a time
         g_touch = RefPtr<Touch>(new Touch(++touchId_, e.point));
         g_touch->release();   // the RefPtr keeps the only reference
@@ -102,6 +109,18 @@ void Input::deliver(const Event& e) {
         break;
     case Kind::Back:
         director->dispatchKeyBack();
+        break;
+    case Kind::Menu:
+        director->dispatchKeyMenu();
+        break;
+    case Kind::Navigate:
+        director->dispatchNavigate(static_cast<int>(e.value));
+        break;
+    case Kind::Activate:
+        director->dispatchActivate();
+        break;
+    case Kind::Scroll:
+        director->dispatchScroll(e.point, e.value);
         break;
     case Kind::Background:
         if (Platform::getInstance()->isInBackground()) break;

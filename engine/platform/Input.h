@@ -22,6 +22,12 @@ public:
     void injectBackKey();
     void injectBackground();   // the application goes to the background
     void injectForeground();   // and comes back
+    // Menu keys: an arrow or d-pad direction (a FocusDirection, 0 up .. 3 right), Enter or a
+    // gamepad's A, a gamepad's Start; the mouse wheel at a design point (> 0 scrolls up).
+    void injectNavigate(int direction);
+    void injectActivate();
+    void injectMenuKey();
+    void injectScroll(const Vec2& designPoint, float amount);
 
     // Keyboard tilt (arrows, A/D): held keys ramp the tilt to +-1 over kTiltRampSeconds.
     static constexpr float kTiltRampSeconds = 0.15f;
@@ -37,12 +43,13 @@ public:
     void reset();   // drops queued events and state (tests)
 
     // Sees every event as it is delivered, with the kind as replays name it ("began",
-    // "moved", "ended", "cancelled", "tilt", "back", "background", "foreground").
+    // "moved", "ended", "cancelled", "tilt", "back", "background", "foreground",
+    // "navigate", "activate", "menu", "scroll").
     using DeliveryHook = std::function<void(const char* kind, const Vec2& point, float value)>;
     void setDeliveryHook(DeliveryHook hook) { deliveryHook_ = std::move(hook); }
 
 private:
-    enum class Kind { Began, Moved, Ended, Cancelled, Tilt, Back, Background, Foreground };
+    enum class Kind { Began, Moved, Ended, Cancelled, Tilt, Back, Background, Foreground, Navigate, Activate, Menu, Scroll };
     struct Event {
         Kind kind;
         Vec2 point;

@@ -7,10 +7,12 @@
 #include <algorithm>
 #include "engine/base/Log.h"
 #include "engine/platform/Clock.h"
+#include "engine/platform/GamepadInput.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Renderer.h"
 #include "engine/platform/Window.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/FocusHandler.h"
 
 namespace engine {
 namespace {
@@ -87,6 +89,15 @@ bool sideAllowed(int v, int most, const char* what) {
     logError("Platform: a surface %s of %d pixels is refused (1..%d); the size stays", what, v, most);
     return false;
 }
+
+// With vsync the present waits for the screen; the loop only sleeps when it came back far
+// too early (a driver that offers vsync and does not wait), so it never spins.
+constexpr double kVsyncSlack = 0.004;
+
+// SDL falls back to these when no display answers: a window there is never seen.
+bool isInvisibleDriver(const char* driver) {
+    return driver && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0);
+}
 }  // namespace
 
 struct Platform::Impl {
@@ -119,14 +130,23 @@ bool Platform::open(const PlatformConfig& config) {
         logError("Platform: SDL could not start: %s", SDL_GetError());
         return false;
     }
+    if (!config.headless && isInvisibleDriver(SDL_GetCurrentVideoDriver())) {
+        logError("Platform: no display to open a window on (SDL fell back to its '%s' video driver; is DISPLAY "
+                 "or WAYLAND_DISPLAY set to a running display?). Run with --headless to play without one.",
+                 SDL_GetCurrentVideoDriver());
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER);
+        return false;
+    }
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
     bool ok = config.headless ? impl_->window.openHeadless(config.width, config.height)
-                              : impl_->window.openWindow(config.title.c_str(), firstPlacement(config));
+                              : impl_->window.openWindow(config.title.c_str(), firstPlacement(config), config.iconFile);
     if (!ok) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER);
         return false;
     }
     if (!config.headless && !config.sizeGiven) keepOnDisplay(&impl_->window);
+    // Pads plugged in before the start arrive as "added" events with the first pump.
+    if (!config.headless) GamepadInput::start();
     impl_->renderer = new Renderer(impl_->window.getSDLRenderer());
     Director* director = Director::getInstance();
     director->setRenderer(impl_->renderer);
@@ -144,9 +164,22 @@ void Platform::close() {
     if (director->getRenderer() == impl_->renderer) director->setRenderer(nullptr);
     delete impl_->renderer;
     impl_->renderer = nullptr;
+    GamepadInput::stop();
     impl_->window.close();
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER);
     impl_->open = false;
+}
+
+bool Platform::hasDisplay(std::string* why) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        if (why) *why = SDL_GetError();
+        return false;
+    }
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const bool shown = !isInvisibleDriver(driver);
+    if (!shown && why) *why = std::string("SDL found no display and fell back to its '") + driver + "' video driver";
+    SDL_Quit();   // all of SDL, so the desktop bus connection it opened is closed too
+    return shown;
 }
 
 bool Platform::isOpen() const { return impl_->open; }
@@ -222,7 +255,7 @@ int Platform::runLoop() {
         double dt = interval;
         if (!headless) {
             double now = Clock::now();
-            double wait = interval - (now - last);
+            double wait = interval - (now - last) - (impl_->window.hasVsync() ? kVsyncSlack : 0);
             if (wait > 0.0005) SDL_Delay(static_cast<Uint32>(wait * 1000));
             now = Clock::now();
             dt = impl_->config.fixedStep ? interval : std::min(now - last, kMaxWindowStep);
@@ -246,10 +279,11 @@ void Platform::showError(const std::string& title, const std::string& message) {
 
 void Platform::runFrame(float dt) {
     Director* director = Director::getInstance();
-    if (impl_->open && !impl_->config.headless) {
+    // Headless runs pump too once a (virtual) gamepad is in use.
+    if (impl_->open && (!impl_->config.headless || GamepadInput::isStarted())) {
         pumpEvents();
         // Moving to a display of another density changes the pixels without a resize.
-        if (!(impl_->window.getPixelSize() == director->getFrameSize())) refreshFrameSize();
+        if (!impl_->config.headless && !(impl_->window.getPixelSize() == director->getFrameSize())) refreshFrameSize();
     }
     if (impl_->background || !director->isAnimating()) {
         // Only input runs (so the app can come back); frames stand still.
@@ -257,6 +291,25 @@ void Platform::runFrame(float dt) {
         return;
     }
     director->drawScene(dt);
+}
+
+// Steering goes by key position (scancodes), so the keys where A and D sit steer on every
+// layout (Q and D on AZERTY); the menu keys go by what the key says.
+void Platform::handleKey(const SDL_KeyboardEvent& key, bool down) {
+    Input* input = Input::getInstance();
+    const SDL_Scancode sc = key.keysym.scancode;
+    const SDL_Keycode k = key.keysym.sym;
+    if (sc == SDL_SCANCODE_LEFT || sc == SDL_SCANCODE_A) input->setTiltKey(-1, down);
+    if (sc == SDL_SCANCODE_RIGHT || sc == SDL_SCANCODE_D) input->setTiltKey(1, down);
+    if (!down) return;
+    if (!key.repeat && (k == SDLK_ESCAPE || k == SDLK_BACKSPACE || k == SDLK_AC_BACK)) input->injectBackKey();
+    // Held arrows repeat through a menu; Enter presses once. Alt+Enter is the window's.
+    if (sc == SDL_SCANCODE_UP) input->injectNavigate(static_cast<int>(FocusDirection::Up));
+    if (sc == SDL_SCANCODE_DOWN) input->injectNavigate(static_cast<int>(FocusDirection::Down));
+    if (sc == SDL_SCANCODE_LEFT) input->injectNavigate(static_cast<int>(FocusDirection::Left));
+    if (sc == SDL_SCANCODE_RIGHT) input->injectNavigate(static_cast<int>(FocusDirection::Right));
+    const bool enter = k == SDLK_RETURN || k == SDLK_KP_ENTER || k == SDLK_SPACE;
+    if (enter && !key.repeat && !(key.keysym.mod & KMOD_ALT)) input->injectActivate();
 }
 
 void Platform::pumpEvents() {
@@ -315,12 +368,17 @@ void Platform::pumpEvents() {
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
             const bool down = e.type == SDL_KEYDOWN;
-            const SDL_Keycode k = e.key.keysym.sym;
-            if (down && !e.key.repeat && handleWindowKey(k, e.key.keysym.mod)) break;
-            if (k == SDLK_LEFT || k == SDLK_a) input->setTiltKey(-1, down);
-            if (k == SDLK_RIGHT || k == SDLK_d) input->setTiltKey(1, down);
-            if (down && !e.key.repeat && (k == SDLK_ESCAPE || k == SDLK_BACKSPACE || k == SDLK_AC_BACK))
-                input->injectBackKey();
+            if (down && !e.key.repeat && handleWindowKey(e.key.keysym.sym, e.key.keysym.mod)) break;
+            handleKey(e.key, down);
+            break;
+        }
+        case SDL_MOUSEWHEEL: {
+            int mx = 0, my = 0;
+            SDL_GetMouseState(&mx, &my);
+            const float notches = e.wheel.preciseY != 0 ? e.wheel.preciseY : static_cast<float>(e.wheel.y);
+            const float sign = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.f : 1.f;
+            window = SDL_GetWindowFromID(e.wheel.windowID);
+            if (notches != 0) input->injectScroll(toDesign(mx, my), sign * notches);
             break;
         }
         case SDL_WINDOWEVENT:
@@ -333,12 +391,17 @@ void Platform::pumpEvents() {
             case SDL_WINDOWEVENT_MINIMIZED: input->injectBackground(); break;
             case SDL_WINDOWEVENT_FOCUS_GAINED:
             case SDL_WINDOWEVENT_RESTORED: input->injectForeground(); break;
+            case SDL_WINDOWEVENT_EXPOSED:
+                // Frames stand still in the background; what was uncovered is drawn again
+                // so other windows leave no ghosts on ours.
+                if (impl_->background || !director->isAnimating()) director->redraw();
+                break;
             default: break;
             }
             break;
         case SDL_APP_DIDENTERBACKGROUND: input->injectBackground(); break;
         case SDL_APP_DIDENTERFOREGROUND: input->injectForeground(); break;
-        default: break;
+        default: GamepadInput::handle(e); break;
         }
     }
 }

@@ -1,10 +1,14 @@
 #pragma once
 // Opens a window or the headless surface, owns the renderer, pumps SDL events into Input
 // and runs the frame loop: fixed 1/60 s steps headless, the real clock capped at 1/15 s
-// in a window. Frames are neither updated nor drawn while the app is in the background.
+// in a window (paced by vsync where the renderer offers it). Frames are neither updated
+// nor drawn while the app is in the background; an uncovered window is drawn again. A
+// window is refused when SDL finds no display and falls back to an invisible driver.
 #include <functional>
 #include <string>
 #include "engine/base/Geometry.h"
+
+struct SDL_KeyboardEvent;
 
 namespace engine {
 class Application;
@@ -22,6 +26,7 @@ struct PlatformConfig {
     long maxFrames = -1;      // stop after this many frames (-1: until the director ends)
     bool fixedStep = false;   // a window steps 1/60 s per frame too (recording a replay)
     std::string title = "Zephyx";
+    std::string iconFile;     // a PNG for the window's icon; missing or unreadable: logged
 };
 
 class Platform {
@@ -29,6 +34,8 @@ public:
     static Platform* getInstance();
 
     bool open(const PlatformConfig& config);   // false and a log line when SDL fails
+    // Whether a window opened now would be shown on a display (scripts ask before playing).
+    static bool hasDisplay(std::string* why);
     void close();
     bool isOpen() const;
     bool isHeadless() const;
@@ -62,6 +69,7 @@ private:
     void pumpEvents();
     void refreshFrameSize();             // the drawable or the display changed
     bool handleWindowKey(int keycode, int modifiers);   // true when it was ours
+    void handleKey(const SDL_KeyboardEvent& key, bool down);
     struct Impl;
     Impl* impl_;
 };

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <algorithm>
+#include <SDL_image.h>
 #include "engine/base/Log.h"
 
 namespace engine {
@@ -13,6 +14,7 @@ constexpr int kGuessedTitleBar = 32;
 Window::~Window() { close(); }
 
 bool Window::openWindow(const char* title, const WindowPlacement& placement) {
+bool Window::openWindow(const char* title, int width, int height, const std::string& iconFile) {
     close();
     const int x = placement.x == WindowPlacement::kCentred ? SDL_WINDOWPOS_CENTERED : placement.x;
     const int y = placement.y == WindowPlacement::kCentred ? SDL_WINDOWPOS_CENTERED : placement.y;
@@ -23,8 +25,12 @@ bool Window::openWindow(const char* title, const WindowPlacement& placement) {
         return false;
     }
     SDL_SetWindowMinimumSize(window_, WindowPlacement::kMinWidth, WindowPlacement::kMinHeight);
+    if (!iconFile.empty()) setIcon(iconFile);
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+    // Frames follow the elapsed time, so waiting for the screen only removes tearing.
+    const Uint32 flags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE;
+    renderer_ = SDL_CreateRenderer(window_, -1, flags | SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, flags);
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer_) {
         logError("Window: no renderer: %s", SDL_GetError());
@@ -35,7 +41,21 @@ bool Window::openWindow(const char* title, const WindowPlacement& placement) {
     restoreTo_.fullscreen = false;
     SDL_ShowWindow(window_);
     if (placement.fullscreen) setFullscreen(true);
+    SDL_RendererInfo info;
+    vsync_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
+    log("Window: renderer %s, vsync %s", SDL_GetRendererInfo(renderer_, &info) == 0 ? info.name : "?",
+        vsync_ ? "on" : "off");
     return true;
+}
+
+void Window::setIcon(const std::string& file) {
+    SDL_Surface* icon = IMG_Load(file.c_str());
+    if (!icon) {
+        logWarning("Window: no window icon (%s: %s)", file.c_str(), IMG_GetError());
+        return;
+    }
+    SDL_SetWindowIcon(window_, icon);
+    SDL_FreeSurface(icon);
 }
 
 bool Window::openHeadless(int width, int height) {
@@ -159,6 +179,7 @@ void Window::close() {
     renderer_ = nullptr;
     surface_ = nullptr;
     window_ = nullptr;
+    vsync_ = false;
 }
 
 Size Window::getPixelSize() const {

@@ -1,5 +1,7 @@
 #pragma once
-// The SDL window (resizable) or the headless surface, with their SDL renderer.
+// The SDL window (resizable, with vsync where the renderer offers it, and an icon) or the
+// headless surface, with their SDL renderer.
+#include <string>
 #include "engine/base/Geometry.h"
 #include "engine/platform/WindowPlacement.h"
 
@@ -19,6 +21,8 @@ public:
     // A window of the placement's client size (false + log on failure). A placement that
     // is centred is centred on the first display.
     bool openWindow(const char* title, const WindowPlacement& placement);
+    // False and a log line on failure; a missing icon is logged and the window opens anyway.
+    bool openWindow(const char* title, int width, int height, const std::string& iconFile = "");
     bool openHeadless(int width, int height);                    // software surface
     void close();
 
@@ -41,12 +45,15 @@ public:
     SDL_Renderer* getSDLRenderer() const { return renderer_; }
     // A plain error box over the window (nothing when headless); waits for the player.
     void showErrorBox(const char* title, const char* message) const;
+    bool hasVsync() const { return vsync_; }
 
 private:
+    void setIcon(const std::string& file);
     SDL_Window* window_ = nullptr;
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     WindowPlacement restoreTo_;    // the windowed placement to return to from fullscreen
+    bool vsync_ = false;
 };
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 #include "engine/base/RefPtr.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Renderer.h"
+#include "engine/scene/FocusHandler.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Scheduler.h"
@@ -39,6 +40,7 @@ struct Director::Impl {
     bool ending = false;
     int exitCode = 0;
     unsigned long frames = 0;
+    unsigned long lastBackFrame = ~0ul;   // the frame whose back key was delivered
     float dt = 0;
 };
 
@@ -220,6 +222,8 @@ void Director::removeFrameSizeListener(const void* owner) {
     l.erase(std::remove_if(l.begin(), l.end(), [owner](const auto& e) { return e.first == owner; }), l.end());
 }
 
+Vec2 Director::convertToWindow(const Vec2& p) const { return impl_->fit.designToPixel(p); }
+
 void Director::setContentScaleFactor(float f) { impl_->contentScale = f > 0 ? f : 1; }
 float Director::getContentScaleFactor() const { return impl_->contentScale; }
 
@@ -273,6 +277,12 @@ void swapScenes(Director::Impl* d) {
     d->cleanupRunning = false;
 }
 
+void drawRunning(Director::Impl* d, FocusHandler* focus) {
+    if (!d->running) return;
+    d->running->visit(*d->renderer, AffineTransform(), 255);
+    if (focus) focus->draw(*d->renderer, d->running);
+}
+
 void purge(Director::Impl* d) {
     if (d->running) {
         d->running->onExitTransitionDidStart();
@@ -297,7 +307,7 @@ void Director::drawScene(float dt) {
     if (d->next) swapScenes(d);
     if (d->renderer && d->drawing) {
         d->renderer->clear(Color4B(0, 0, 0, 255));
-        if (d->running) d->running->visit(*d->renderer, AffineTransform(), 255);
+        drawRunning(d, focusHandler_);
         d->renderer->present();
     }
     AutoreleasePool::getInstance()->drain();
@@ -314,10 +324,18 @@ bool Director::saveScreenshot(const std::string& pngPath) {
         return false;
     }
     d->renderer->clear(Color4B(0, 0, 0, 255));
-    if (d->running) d->running->visit(*d->renderer, AffineTransform(), 255);
+    drawRunning(d, focusHandler_);
     bool ok = d->renderer->saveScreenshot(pngPath);
     d->renderer->present();
     return ok;
+}
+
+void Director::redraw() {
+    Impl* d = impl_;
+    if (!d->renderer) return;
+    d->renderer->clear(Color4B(0, 0, 0, 255));
+    drawRunning(d, focusHandler_);
+    d->renderer->present();
 }
 
 Scheduler* Director::getScheduler() const { return impl_->scheduler; }
@@ -365,13 +383,70 @@ void Director::dispatchAcceleration(double x, double y, double z) {
     for (Layer* l : layers) l->release();
 }
 
-void Director::dispatchKeyBack() {
-    if (!impl_->running || !impl_->touchDispatcher.isDispatchEvents()) return;
-    auto layers = collectLayers(impl_->running, [](Layer* l) { return l->isKeypadEnabled(); });
+namespace {
+// The key goes to the topmost running modal layer that takes keys, or to every layer that
+// takes keys when no modal one is shown.
+template <class Deliver>
+void deliverKey(Node* running, const Deliver& deliver) {
+    auto layers = collectLayers(running, [](Layer* l) { return l->isKeypadEnabled(); });
+    Layer* modal = nullptr;
+    for (Layer* l : layers)
+        if (l->isModal() && l->isRunning()) modal = l;
     for (Layer* l : layers) {
-        if (l->isRunning() && l->isKeypadEnabled()) l->keyBackClicked();
+        if ((!modal || l == modal) && l->isRunning() && l->isKeypadEnabled()) deliver(l);
     }
     for (Layer* l : layers) l->release();
+}
+}  // namespace
+
+// Keys wait while a screen change is under way: one asked for this frame has not happened
+// yet (a second back would close the screen beneath too, or pop the same one twice), and
+// during a transition both screens are on the stage.
+static bool keysOnHold(const Director::Impl* d) {
+    return !d->running || !d->touchDispatcher.isDispatchEvents() || d->next ||
+           dynamic_cast<TransitionScene*>(d->running) != nullptr;
+}
+
+void Director::dispatchKeyBack() {
+    if (keysOnHold(impl_) || impl_->lastBackFrame == impl_->frames) return;
+    impl_->lastBackFrame = impl_->frames;
+    deliverKey(impl_->running, [](Layer* l) { l->keyBackClicked(); });
+}
+
+void Director::dispatchKeyMenu() {
+    if (keysOnHold(impl_)) return;
+    deliverKey(impl_->running, [](Layer* l) { l->keyMenuClicked(); });
+}
+
+void Director::dispatchNavigate(int direction) {
+    if (keysOnHold(impl_) || !focusHandler_ || direction < 0 || direction > 3) return;
+    focusHandler_->navigate(impl_->running, static_cast<FocusDirection>(direction));
+}
+
+void Director::dispatchActivate() {
+    if (keysOnHold(impl_) || !focusHandler_) return;
+    focusHandler_->activate(impl_->running);
+}
+
+void Director::dispatchScroll(const Vec2& worldPoint, float amount) {
+    if (!impl_->running || !impl_->touchDispatcher.isDispatchEvents()) return;
+    Layer* modal = getModalLayer();
+    auto layers = collectLayers(modal ? static_cast<Node*>(modal) : impl_->running, [](Layer*) { return true; });
+    // Topmost first: the last layer in tree order is drawn over the others.
+    for (auto it = layers.rbegin(); it != layers.rend(); ++it) {
+        if ((*it)->isRunning() && (*it)->scrollWheel(worldPoint, amount)) break;
+    }
+    for (Layer* l : layers) l->release();
+}
+
+Layer* Director::getModalLayer() const {
+    if (!impl_->running) return nullptr;
+    Layer* modal = nullptr;
+    auto layers = collectLayers(impl_->running, [](Layer* l) { return l->isModal(); });
+    for (Layer* l : layers)
+        if (l->isRunning()) modal = l;
+    for (Layer* l : layers) l->release();
+    return modal;
 }
 
 void Director::reset() {

@@ -9,6 +9,8 @@
 
 namespace engine {
 class ActionManager;
+class FocusHandler;
+class Layer;
 class Renderer;
 class Scene;
 class Scheduler;
@@ -49,6 +51,7 @@ public:
     // (the frame itself when headless). Pictures are chosen for the larger of the two.
     void setDisplaySize(const Size& pixels);
     Size getDisplaySize() const;
+    Vec2 convertToWindow(const Vec2& designPoint) const;   // and back
     void setContentScaleFactor(float f);
     float getContentScaleFactor() const;
     // Colour of the bars beside or above a fitted viewport (black until the game sets one).
@@ -85,7 +88,22 @@ public:
 
     // Input delivery to the enabled layers of the running scene (Input calls these).
     void dispatchAcceleration(double x, double y, double z);
+    // Back and menu keys go to the topmost running modal layer when there is one, else to
+    // every keypad-enabled layer. One back per frame at most: pressing several back keys at
+    // once, or one many times before a frame, closes one screen and never pops twice.
     void dispatchKeyBack();
+    void dispatchKeyMenu();
+    // Arrows and Enter go to the focus handler; the wheel to the topmost layer that uses it.
+    void dispatchNavigate(int direction);       // a FocusDirection
+    void dispatchActivate();
+    void dispatchScroll(const Vec2& worldPoint, float amount);
+    void setFocusHandler(FocusHandler* handler) { focusHandler_ = handler; }   // not owned
+    FocusHandler* getFocusHandler() const { return focusHandler_; }
+    // The topmost running modal layer of the running scene (tree order, last wins), if any.
+    Layer* getModalLayer() const;
+    // Draws the running scene as it stands, without stepping time (a window uncovered while
+    // the game stands still in the background).
+    void redraw();
     // Draws the running scene afresh and writes it as PNG; false and a log on failure.
     bool saveScreenshot(const std::string& pngPath);
 
@@ -97,6 +115,7 @@ public:
 private:
     Director();
     Impl* impl_;
+    FocusHandler* focusHandler_ = nullptr;
 };
 
 }  // namespace engine

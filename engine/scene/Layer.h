@@ -10,7 +10,8 @@ struct Acceleration {
     double timestamp = 0;
 };
 
-// A full-screen node that can receive touches, tilt and the back key while it is running.
+// A full-screen node that can receive touches, tilt, the back and menu keys and the mouse
+// wheel while it is running.
 // Touch: registered with the TouchDispatcher on enter when touch is enabled, removed on exit.
 // The default registration is a targeted delegate at priority 0 that does not swallow;
 // override registerWithTouchDispatcher() to choose another priority or swallowing.
@@ -37,6 +38,25 @@ public:
     virtual void setKeypadEnabled(bool enabled);
     bool isKeypadEnabled() const { return keypadEnabled_; }
     virtual void keyBackClicked() {}
+    virtual void keyMenuClicked() {}             // a gamepad's Start: pauses a run
+
+    // A modal layer (a dialog), while running, alone receives the back and menu keys and
+    // holds the keyboard focus: nothing beneath it reacts.
+    void setModal(bool modal) { modal_ = modal; }
+    bool isModal() const { return modal_; }
+
+    // Whether the keyboard focus may visit the buttons inside this layer. Inherit takes the
+    // nearest ancestor layer's answer (a run turns it off so that the arrows steer).
+    enum class FocusMode { Inherit, On, Off };
+    void setFocusMode(FocusMode mode) { focusMode_ = mode; }
+    FocusMode getFocusMode() const { return focusMode_; }
+
+    // The mouse wheel at a world point; amount > 0 scrolls toward the top. True when used.
+    virtual bool scrollWheel(const Vec2& worldPoint, float amount) {
+        (void)worldPoint;
+        (void)amount;
+        return false;
+    }
 
     void onEnter() override;
     void onExit() override;
@@ -49,6 +69,8 @@ private:
     bool accelerometerEnabled_ = false;
     bool keypadEnabled_ = false;
     bool swallowsTouches_ = false;
+    bool modal_ = false;
+    FocusMode focusMode_ = FocusMode::Inherit;
     int touchPriority_ = 0;
 };
 

@@ -39,6 +39,12 @@ PropertyResult MenuItemLoader::applyProperty(Node* node, const std::string& name
         item->setEnabled(b);
         return PropertyResult::Applied;
     }
+    if (name == "focusDefault") {
+        bool b;
+        if (!readBool(name, value, reader, &b)) return PropertyResult::Invalid;
+        item->setFocusDefault(b);
+        return PropertyResult::Applied;
+    }
     return NodeLoader::applyProperty(node, name, value, reader);
 }
 

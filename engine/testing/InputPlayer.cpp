@@ -23,7 +23,8 @@ bool InputPlayer::loadText(const std::string& text) {
         words >> frame >> in.kind;
         bool good = !words.fail() && frame >= 0 && RecordedInput::isKnownKind(in.kind);
         if (good && RecordedInput::hasPoint(in.kind)) good = static_cast<bool>(words >> in.point.x >> in.point.y);
-        if (good && in.kind == "tilt") good = static_cast<bool>(words >> in.value);
+        if (good && RecordedInput::hasValue(in.kind)) good = static_cast<bool>(words >> in.value);
+        if (good && in.kind == "navigate") good = in.value >= 0 && in.value <= 3 && in.value == static_cast<int>(in.value);
         // Replays are in frame order; a line that goes back in time is a corrupt file.
         if (good && static_cast<unsigned long>(frame) < lastFrame) good = false;
         if (!good) {
@@ -60,6 +61,10 @@ bool InputPlayer::playFrame(unsigned long frame) {
         else if (in.kind == "back") input->injectBackKey();
         else if (in.kind == "background") input->injectBackground();
         else if (in.kind == "foreground") input->injectForeground();
+        else if (in.kind == "navigate") input->injectNavigate(static_cast<int>(in.value));
+        else if (in.kind == "activate") input->injectActivate();
+        else if (in.kind == "menu") input->injectMenuKey();
+        else if (in.kind == "scroll") input->injectScroll(in.point, in.value);
     }
     return next_ < inputs_.size();
 }

@@ -9,11 +9,15 @@ std::string InputRecorder::toText() const {
     std::string out;
     char buf[128];
     for (const RecordedInput& in : inputs_) {
-        if (RecordedInput::hasPoint(in.kind)) {
+        const bool point = RecordedInput::hasPoint(in.kind), value = RecordedInput::hasValue(in.kind);
+        if (point && value) {
+            std::snprintf(buf, sizeof buf, "%lu %s %.9g %.9g %.9g\n", in.frame, in.kind.c_str(), in.point.x,
+                          in.point.y, in.value);
+        } else if (point) {
             std::snprintf(buf, sizeof buf, "%lu %s %.9g %.9g\n", in.frame, in.kind.c_str(), in.point.x,
                           in.point.y);
-        } else if (in.kind == "tilt") {
-            std::snprintf(buf, sizeof buf, "%lu tilt %.9g\n", in.frame, in.value);
+        } else if (value) {
+            std::snprintf(buf, sizeof buf, "%lu %s %.9g\n", in.frame, in.kind.c_str(), in.value);
         } else {
             std::snprintf(buf, sizeof buf, "%lu %s\n", in.frame, in.kind.c_str());
         }

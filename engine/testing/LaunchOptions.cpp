@@ -53,6 +53,8 @@ bool LaunchOptions::parse(const std::vector<std::string>& args, std::string* err
             drawOnDemand = true;
         } else if (a == "--verbose" || a == "-v") {
             verbose = true;
+        } else if (a == "--check-window") {
+            checkWindow = true;
         } else if (a == "--script") {
             if (!value(&script)) return false;
         } else if (a == "--out") {
@@ -143,6 +145,7 @@ const char* LaunchOptions::usage() {
            "  --draw-on-demand  headless: draw only the frames a screenshot takes (faster)\n"
            "  --verbose         debug lines too (ZEPHYX_LOG=debug|warning|error|silent sets\n"
            "                    the level; the default shows warnings and errors)\n"
+           "  --check-window    exit 0 when a window can open here, 2 when it cannot\n"
            "  --demo            show the engine demo instead of the game\n"
            "  --help            this text\n";
 }

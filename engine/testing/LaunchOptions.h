@@ -26,6 +26,7 @@ struct LaunchOptions {
     std::string csv;                // the autoplay results as CSV
     bool drawOnDemand = false;      // headless: draw a frame only when a screenshot reads it
     bool verbose = false;           // debug lines too (also ZEPHYX_LOG=debug)
+    bool checkWindow = false;       // only answer whether a window can open here (exit 0 or 2)
 
     // argv[0] is skipped. False and a one-line reason on the first bad argument.
     bool parse(const std::vector<std::string>& args, std::string* error);

@@ -25,6 +25,8 @@ const Shape kBuiltins[] = {
     {"expect text", 2, 2, 0},    {"expect exists", 1, 1, 0},  {"expect missing", 1, 1, 0},
     {"tap node", 1, 1, 0},       {"tap pixel", 2, 2, 2},      {"resize", 1, 1, 0},
     {"expect onscreen", 1, 1, 0},
+    {"key", 1, 1, 0},            {"wheel", 3, 3, 3},          {"expect focus", 1, 1, 0},
+    {"await", 2, -1, 1},         {"locate", 1, 1, 0},
 };
 
 const Shape* findShape(const std::string& name) {
@@ -107,6 +109,24 @@ bool ScriptParser::parseNumber(const std::string& word, float* out) {
     return true;
 }
 
+bool ScriptParser::keyDirection(const std::string& word, int* direction) {
+    static const char* const names[] = {"up", "down", "left", "right"};
+    for (int i = 0; i < 4; ++i) {
+        if (word != names[i]) continue;
+        if (direction) *direction = i;
+        return true;
+    }
+    return false;
+}
+
+ScriptCommand ScriptParser::awaitedExpectation(const ScriptCommand& await) {
+    ScriptCommand inner;
+    inner.line = await.line;
+    inner.name = "expect " + (await.args.size() > 1 ? await.args[1] : std::string());
+    if (await.args.size() > 2) inner.args.assign(await.args.begin() + 2, await.args.end());
+    return inner;
+}
+
 bool ScriptParser::checkBuiltin(const ScriptCommand& cmd, std::string* error) {
     const Shape* s = findShape(cmd.name);
     if (!s) return true;
@@ -136,6 +156,11 @@ bool ScriptParser::checkBuiltin(const ScriptCommand& cmd, std::string* error) {
             return false;
         }
     }
+    if (cmd.name == "key" && !keyDirection(cmd.args[0], nullptr) && cmd.args[0] != "enter" && cmd.args[0] != "start") {
+        *error = "'key' wants up, down, left, right, enter or start, got '" + cmd.args[0] + "'";
+        return false;
+    }
+    if (cmd.name == "await") return checkBuiltin(awaitedExpectation(cmd), error);
     if (cmd.name == "expect node" && cmd.args[1] != "visible" && cmd.args[1] != "hidden") {
         *error = "'expect node' wants 'visible' or 'hidden', got '" + cmd.args[1] + "'";
         return false;

@@ -20,6 +20,10 @@ public:
                            std::string* error);
     static bool isBuiltin(const std::string& name);
     static bool parseNumber(const std::string& word, float* out);
+    // "up", "down", "left", "right" -> 0..3 (a FocusDirection); false for any other word.
+    static bool keyDirection(const std::string& word, int* direction);
+    // "await S WHAT ARGS..." checks "expect WHAT ARGS..." every frame for up to S seconds.
+    static ScriptCommand awaitedExpectation(const ScriptCommand& await);
 
 private:
     static bool checkBuiltin(const ScriptCommand& cmd, std::string* error);

@@ -14,6 +14,7 @@
 #include "engine/testing/SceneDump.h"
 #include "engine/testing/ScreenCommands.h"
 #include "engine/testing/ScriptParser.h"
+#include "engine/ui/FocusNavigator.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItem.h"
 
@@ -32,6 +33,11 @@ float number(const std::string& word) {
 }
 
 Scene* runningScene() { return Director::getInstance()->getRunningScene(); }
+
+// What scripts call a button: its selector, else its name (dialog buttons have no selector).
+std::string buttonName(const MenuItem* item) {
+    return item->getSelectorName().empty() ? item->getName() : item->getSelectorName();
+}
 
 // A menu item a player could press: shown, enabled, and in an enabled menu if in one.
 bool isPressable(MenuItem* item) {
@@ -199,6 +205,23 @@ ScriptRunner::Outcome ScriptRunner::execute(const ScriptCommand& cmd) {
         input->injectBackground();
         return waitFrames(1);
     }
+    if (n == "key") {
+        int direction = 0;
+        if (ScriptParser::keyDirection(a[0], &direction)) input->injectNavigate(direction);
+        else if (a[0] == "enter") input->injectActivate();
+        else input->injectMenuKey();
+        return waitFrames(1);
+    }
+    if (n == "wheel") {
+        input->injectScroll(Vec2(number(a[0]), number(a[1])), number(a[2]));
+        return waitFrames(1);
+    }
+    if (n == "await") return runAwait(cmd);
+    if (n == "locate") {
+        std::string error;
+        if (!runLocate(a[0], &error)) fail(cmd.line, error);
+        return Outcome::Next;
+    }
     if (n == "foreground") {
         input->injectForeground();
         return waitFrames(1);
@@ -324,8 +347,56 @@ bool ScriptRunner::runExpect(const ScriptCommand& cmd, std::string* error) {
         *error = "node '" + a[0] + "' " + (exists ? "exists" : "does not exist");
         return false;
     }
+    if (n == "expect focus") {
+        FocusNavigator* focus = FocusNavigator::getInstance();
+        MenuItem* item = focus->isShown() ? focus->getFocused(scene) : nullptr;
+        const std::string got = item ? buttonName(item) : "none";
+        if (got == a[0]) return true;
+        *error = "the focus is on " + got + ", expected " + a[0];
+        return false;
+    }
     *error = "unknown expectation '" + n + "'";
     return false;
+}
+
+ScriptRunner::Outcome ScriptRunner::runAwait(const ScriptCommand& cmd) {
+    const ScriptCommand inner = ScriptParser::awaitedExpectation(cmd);
+    if (awaitFramesLeft_ < 0) awaitFramesLeft_ = std::lround(number(cmd.args[0]) / kFrameSeconds);
+    std::string error;
+    bool found = false;
+    bool ok = runRegistered(inner, &found, &error);
+    if (!found) ok = runExpect(inner, &error);
+    if (ok || awaitFramesLeft_ <= 0 || Director::getInstance()->isEnding()) {
+        awaitFramesLeft_ = -1;
+        if (!ok) fail(cmd.line, "after " + cmd.args[0] + " s: " + (error.empty() ? inner.name + " failed" : error));
+        return Outcome::Next;
+    }
+    --awaitFramesLeft_;
+    --pc_;   // look again next frame
+    return Outcome::Wait;
+}
+
+bool ScriptRunner::runLocate(const std::string& name, std::string* error) {
+    Scene* scene = runningScene();
+    MenuItem* target = nullptr;
+    NodeQuery::findFirst(scene, [&](Node* n) {
+        auto* item = dynamic_cast<MenuItem*>(n);
+        if (!item || buttonName(item) != name || !isPressable(item)) return false;
+        target = item;
+        return true;
+    });
+    if (!target) {
+        *error = "locate " + name + ": no visible, enabled button of that name";
+        return false;
+    }
+    // The centre of the button as drawn, in the window's own pixels (y down), for tools that
+    // click from outside the game.
+    Director* d = Director::getInstance();
+    const Vec2 world = target->convertToWorldSpace(Vec2(target->getContentSize().width / 2, target->getContentSize().height / 2));
+    const Vec2 pixel = d->convertToWindow(world);
+    std::printf("locate %s %d %d\n", name.c_str(), static_cast<int>(std::lround(pixel.x)), static_cast<int>(std::lround(pixel.y)));
+    std::fflush(stdout);
+    return true;
 }
 
 bool ScriptRunner::runPress(const std::string& selector, std::string* error) {

@@ -3,9 +3,13 @@
 // (install onFrame() as the platform's frame hook). Commands:
 //   wait S | frames N | tap X Y | touch down|move|up X Y | press SELECTOR | tilt X | back
 //   background | foreground | screenshot NAME | dump NAME | log TEXT | quit
+//   key up|down|left|right|enter|start | wheel X Y NOTCHES
+//   locate SELECTOR|NAME (prints "locate NAME X Y" in window pixels, for outside input)
 //   expect scene CLASS | expect tag N | expect node TAG|NAME visible|hidden
 //   expect text NAME VALUE | expect exists NAME | expect missing NAME
 //   tap node TARGET | tap pixel X Y | resize WxH | expect onscreen TARGET (ScreenCommands)
+//   expect focus SELECTOR|NAME|none
+//   await S WHAT ARGS... (expect WHAT ARGS... each frame until it holds, failing after S s)
 // A failed expectation is reported with its line number and the script goes on; the run
 // then exits with code 1. The game adds commands of its own with registerCommand().
 #include <functional>
@@ -52,6 +56,8 @@ private:
     Outcome execute(const ScriptCommand& cmd);
     bool runExpect(const ScriptCommand& cmd, std::string* error);
     bool runPress(const std::string& selector, std::string* error);
+    bool runLocate(const std::string& name, std::string* error);
+    Outcome runAwait(const ScriptCommand& cmd);
     bool runRegistered(const ScriptCommand& cmd, bool* found, std::string* error);
     bool checkUnknownCommands();
     void fail(int line, const std::string& message);
@@ -64,6 +70,7 @@ private:
     std::string outDir_ = "out";
     size_t pc_ = 0;
     long framesToWait_ = 0;
+    long awaitFramesLeft_ = -1;         // frames an await still gives its condition
     bool checked_ = false;
     bool finished_ = false;
     bool tiltHeld_ = false;

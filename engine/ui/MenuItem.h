@@ -28,6 +28,9 @@ public:
     bool isSelected() const { return selected_; }
     virtual void setEnabled(bool enabled) { enabled_ = enabled; }
     bool isEnabled() const { return enabled_; }
+    // The button the keyboard focus starts on when its screen or dialog opens.
+    void setFocusDefault(bool isDefault) { focusDefault_ = isDefault; }
+    bool isFocusDefault() const { return focusDefault_; }
 
     Rect rect() const;            // the touch area, in the parent's space
 
@@ -39,6 +42,7 @@ private:
     std::string selectorName_;
     bool selected_ = false;
     bool enabled_ = true;
+    bool focusDefault_ = false;
 };
 
 }  // namespace engine

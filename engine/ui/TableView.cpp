@@ -303,6 +303,43 @@ void TableView::update(float dt) {
     if (next != cur) setContentOffset(direction_ == Direction::Vertical ? Vec2(0, next) : Vec2(next, 0));
 }
 
+bool TableView::scrollBy(float units) {
+    const Vec2 lo = minContainerOffset(), hi = maxContainerOffset(), cur = getContentOffset();
+    velocity_ = 0;
+    Vec2 next = cur;
+    // A vertical list starts at its lowest offset (its top shown), a horizontal one at 0.
+    if (direction_ == Direction::Vertical) {
+        next.y = std::clamp(cur.y - units, lo.y, hi.y);
+    } else {
+        next.x = std::clamp(cur.x + units, lo.x, hi.x);
+    }
+    if (next == cur) return false;
+    setContentOffset(next);
+    return true;
+}
+
+Rect TableView::getViewRectInWorld() const {
+    return nodeToWorldTransform().applyToRect(Rect(0, 0, viewSize_.width, viewSize_.height));
+}
+
+void TableView::scrollToShow(const Rect& worldRect) {
+    const Rect view = getViewRectInWorld();
+    const float scale = view.size.height > 0 ? viewSize_.height / view.size.height : 1;   // world -> ours
+    if (direction_ == Direction::Vertical) {
+        if (worldRect.getMaxY() > view.getMaxY()) scrollBy((worldRect.getMaxY() - view.getMaxY()) * scale);
+        else if (worldRect.getMinY() < view.getMinY()) scrollBy(-(view.getMinY() - worldRect.getMinY()) * scale);
+    } else {
+        if (worldRect.getMinX() < view.getMinX()) scrollBy((view.getMinX() - worldRect.getMinX()) * scale);
+        else if (worldRect.getMaxX() > view.getMaxX()) scrollBy(-(worldRect.getMaxX() - view.getMaxX()) * scale);
+    }
+}
+
+bool TableView::scrollWheel(const Vec2& worldPoint, float amount) {
+    if (!isVisible() || dragging_ || !getViewRectInWorld().containsPoint(worldPoint)) return false;
+    scrollBy(amount * kWheelStep);
+    return true;   // the wheel was over us: nothing beneath scrolls, even at an end
+}
+
 void TableView::visit(Renderer& renderer, const AffineTransform& parentToWorld, uint8_t parentOpacity) {
     if (!isVisible()) return;
     AffineTransform toWorld = nodeToParentTransform().concat(parentToWorld);

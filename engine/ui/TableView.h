@@ -53,6 +53,15 @@ public:
     Vec2 maxContainerOffset() const;
     Size getContentSize() const;             // all cells laid end to end
     bool isDragging() const { return dragging_; }
+    // Moves the list by `units` toward its start (> 0: toward the top of a vertical list),
+    // within its ends, ending any throw. False when it was already at that end.
+    bool scrollBy(float units);
+    // Scrolls just enough that the world rectangle (a button in a cell) lies in the view.
+    void scrollToShow(const Rect& worldRect);
+    Rect getViewRectInWorld() const;
+    // The mouse wheel over the view scrolls it, kWheelStep units a notch.
+    static constexpr float kWheelStep = 48;
+    bool scrollWheel(const Vec2& worldPoint, float amount) override;
 
     bool onTouchBegan(Touch* touch) override;
     void onTouchMoved(Touch* touch) override;
