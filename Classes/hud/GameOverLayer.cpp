@@ -17,7 +17,13 @@ GameOverLayer* GameOverLayer::create() {
     return createAutoreleased(new GameOverLayer(), &GameOverLayer::init);
 }
 
-bool GameOverLayer::init() { return Layer::init(); }
+bool GameOverLayer::init() {
+    if (!Layer::init()) return false;
+    setKeypadEnabled(true);   // back goes home, like the home button
+    return true;
+}
+
+void GameOverLayer::keyBackClicked() { onHomePressed(nullptr); }
 
 MenuHandler GameOverLayer::onResolveMenuSelector(Ref* target, const std::string& selectorName) {
     (void)target;

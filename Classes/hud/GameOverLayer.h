@@ -22,6 +22,7 @@ class GameOverLayer : public engine::Layer,
 public:
     static GameOverLayer* create();
     bool init() override;
+    void keyBackClicked() override;
     const char* getClassName() const override { return "GameOverLayer"; }
 
     virtual int getScore() const { return score_; }

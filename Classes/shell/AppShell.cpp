@@ -5,9 +5,12 @@
 #include "engine/platform/FileUtils.h"
 #include <algorithm>
 
+#include "engine/platform/Platform.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/FrameFit.h"
+#include "engine/ui/FocusNavigator.h"
 #include "layout/LayoutAdaptator.h"
+#include "shell/HelpScene.h"
 #include "engine/scene/Scene.h"
 #include "flow/StartupFailure.h"
 #include "shell/HomeLayerLoader.h"
@@ -73,12 +76,18 @@ bool AppShell::applicationDidFinishLaunching() {
     StoreScriptCommands::registerAll();
     HudScriptCommands::registerAll();
     Director* director = Director::getInstance();
+    // Headless sessions (scripts, the bot, replays) start from an empty save folder each
+    // time: the first-start help would stand in front of every one of them.
+    HelpScene::setFirstStartEnabled(!Platform::getInstance()->isHeadless());
     director->setDesignResolutionSize(kDesignWidth, kDesignHeight);
     director->setContentScaleFactor(1.0f);
     director->setBarColor(kBarColor);
     artFolder_.clear();
     chooseArtSet();
     director->addFrameSizeListener(this, [this](const Size&) { onFrameSizeChanged(); });
+    // Keyboards and gamepads move a focus ring between the buttons of every screen.
+    FocusNavigator::getInstance()->setRingImage("ui/focus_ring.png");
+    director->setFocusHandler(FocusNavigator::getInstance());
     SysCfgManager::create()->loadConfigure();
     director->setAnimationInterval(1.0 / 60);
 

@@ -1,5 +1,8 @@
 #include "shell/HomeLayer.h"
 
+#include "shell/HelpScene.h"
+#include "shell/QuitConfirmDlg.h"
+
 #include <string>
 
 #include "engine/base/Log.h"
@@ -88,7 +91,17 @@ void HomeLayer::OnBuySavestar(Ref* sender) {
     ScreenFlow::push(BuySavestarScene::create(), "HomeLayer::OnBuySavestar  BuySavestarScene::create() return NULL!");
 }
 
+void HomeLayer::onEnterTransitionDidFinish() {
+    Layer::onEnterTransitionDidFinish();
+    HelpScene::showOnFirstStart();   // once, the very first time home is reached
+}
+
 void HomeLayer::keyBackClicked() {
     log("HomeLayer::keyBackClicked!");
-    ScreenFlow::quitGame();
+    // Without its dialog the back key still leaves, as it did before it asked.
+    if (!QuitConfirmDlg::showOver(this, &HomeLayer::onQuitAnswer)) ScreenFlow::quitGame();
+}
+
+void HomeLayer::onQuitAnswer(Node* button) {
+    if (button && button->getTag() == QuitConfirmDlg::kOkTag) ScreenFlow::quitGame();
 }

@@ -28,7 +28,9 @@ public:
     void OnBuySavestar(engine::Ref* sender);
 
     void onEnter() override;
-    void keyBackClicked() override;
+    void keyBackClicked() override;              // asks "Quit?"
+    void onQuitAnswer(engine::Node* button);     // the quit dialog's answer
+    void onEnterTransitionDidFinish() override;  // the first start shows "How to play"
 
     engine::Node* getHighScoreLabel() const { return label_highScore; }
 

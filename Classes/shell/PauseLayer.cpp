@@ -14,8 +14,13 @@ PauseLayer* PauseLayer::create() {
 }
 
 bool PauseLayer::init() {
-    return Layer::init();
+    if (!Layer::init()) return false;
+    setKeypadEnabled(true);
+    return true;
 }
+
+void PauseLayer::keyBackClicked() { onContinuePressed(nullptr); }
+void PauseLayer::keyMenuClicked() { onContinuePressed(nullptr); }
 
 MenuHandler PauseLayer::onResolveMenuSelector(Ref* target, const std::string& selectorName) {
     if (target != this) return {};

@@ -25,6 +25,9 @@ public:
     void onSysSetPressed(engine::Ref* sender);
 
     void onEnter() override;
+    // Back (or a gamepad's Start, which paused) goes on with the run.
+    void keyBackClicked() override;
+    void keyMenuClicked() override;
 
 protected:
     PauseLayer() = default;

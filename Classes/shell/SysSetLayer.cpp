@@ -1,5 +1,8 @@
 #include "shell/SysSetLayer.h"
 
+#include "flow/ScreenFlow.h"
+#include "shell/HelpScene.h"
+
 #include "engine/base/Log.h"
 #include "engine/platform/Audio.h"
 #include "engine/scene/Director.h"
@@ -19,8 +22,12 @@ SysSetLayer* SysSetLayer::create() {
 }
 
 bool SysSetLayer::init() {
-    return Layer::init();
+    if (!Layer::init()) return false;
+    setKeypadEnabled(true);
+    return true;
 }
+
+void SysSetLayer::keyBackClicked() { onClosePressed(nullptr); }
 
 MenuHandler SysSetLayer::onResolveMenuSelector(Ref* target, const std::string& selectorName) {
     if (target != this) return {};
@@ -103,6 +110,7 @@ void SysSetLayer::onClosePressed(Ref* sender) {
 void SysSetLayer::onHelpPressed(Ref* sender) {
     (void)sender;
     log("SysSetLayer::onHelpPressed!");
+    ScreenFlow::push(HelpScene::create(), "SysSetLayer::onHelpPressed  HelpScene::create() return NULL!");
 }
 
 bool SysSetLayer::wirePair(MenuItem* on, const char* onName, MenuItem* off, const char* offName) {

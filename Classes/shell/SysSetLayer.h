@@ -18,6 +18,7 @@ class SysSetLayer : public engine::Layer,
 public:
     static SysSetLayer* create();
     bool init() override;
+    void keyBackClicked() override;   // closes, like the close button
     const char* getClassName() const override { return "SysSetLayer"; }
 
     engine::MenuHandler onResolveMenuSelector(engine::Ref* target, const std::string& selectorName) override;

@@ -1,5 +1,7 @@
 #include "shell/WelcomeLayer.h"
 
+#include "shell/QuitConfirmDlg.h"
+
 #include "engine/base/Log.h"
 #include "engine/platform/UserDefault.h"
 #include "engine/scene/Director.h"
@@ -61,6 +63,11 @@ void WelcomeLayer::onExit() {
 }
 
 void WelcomeLayer::done() {
+    // The player is being asked "Quit?": home comes once they answer to stay.
+    if (asking_) {
+        homeWaiting_ = true;
+        return;
+    }
     HomeScene* home = HomeScene::create();
     if (!home) {
         logError("WelcomeLayer::done HomeScene::create() return NULL!");
@@ -78,5 +85,18 @@ void WelcomeLayer::done() {
 
 void WelcomeLayer::keyBackClicked() {
     log("WelcomeLayer::keyBackClicked!");
-    ScreenFlow::quitGame();
+    asking_ = QuitConfirmDlg::showOver(this, &WelcomeLayer::onQuitAnswer) != nullptr;
+    if (!asking_) ScreenFlow::quitGame();
+}
+
+void WelcomeLayer::onQuitAnswer(Node* button) {
+    asking_ = false;
+    if (button && button->getTag() == QuitConfirmDlg::kOkTag) {
+        ScreenFlow::quitGame();
+        return;
+    }
+    if (!homeWaiting_) return;
+    homeWaiting_ = false;
+    // The dialog removes itself right after this answer; home follows on the next frame.
+    scheduleOnce([this](float) { done(); }, 0, "WelcomeLayer.home");
 }

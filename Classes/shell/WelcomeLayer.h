@@ -24,7 +24,8 @@ public:
 
     void onEnter() override;
     void onExit() override;
-    void keyBackClicked() override;
+    void keyBackClicked() override;            // asks "Quit?"; home waits for the answer
+    void onQuitAnswer(engine::Node* button);
 
     static constexpr float kToHomeSeconds = 0.2f;
 
@@ -33,4 +34,6 @@ protected:
 
 private:
     engine::RefPtr<engine::AnimationManager> animationManager_;
+    bool asking_ = false;                       // the quit dialog is shown
+    bool homeWaiting_ = false;                  // the animation ended while it was
 };

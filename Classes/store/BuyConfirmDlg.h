@@ -26,6 +26,7 @@ public:
 
     engine::MenuItem* getBtnOk() const { return btnOk; }
     engine::MenuItem* getBtnCancel() const { return btnCancel; }
+    engine::MenuItem* getBackButton() const override { return btnCancel; }   // back cancels
 
 protected:
     BuyConfirmDlg() = default;

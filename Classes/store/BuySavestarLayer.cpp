@@ -32,6 +32,7 @@ BuySavestarLayer* BuySavestarLayer::create() {
 
 bool BuySavestarLayer::init() {
     if (!Layer::init()) return false;
+    setKeypadEnabled(true);   // back returns, like the return button
     goods_ = {{"icon-savestar1.png", 3000, 1}, {"icon-savestar5.png", 12000, 5}, {"icon-savestar12.png", 25000, 12}};
     // The offer pictures are sprite frames: they must be in the cache before the list fills.
     if (!SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kIconSheet))

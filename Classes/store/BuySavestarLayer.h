@@ -33,6 +33,7 @@ public:
 
     static BuySavestarLayer* create();
     bool init() override;
+    void keyBackClicked() override { onReturn(nullptr); }
     const char* getClassName() const override { return "BuySavestarLayer"; }
     void onEnter() override;
 

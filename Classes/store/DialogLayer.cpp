@@ -22,7 +22,16 @@ bool DialogLayer::init() {
     setTouchPriority(kDialogTouchPriority);
     setSwallowsTouches(true);
     setTouchEnabled(true);
+    setKeypadEnabled(true);
+    setModal(true);
     return true;
+}
+
+void DialogLayer::keyBackClicked() {
+    MenuItem* button = getBackButton();
+    if (!button || !button->hasCallback()) return;
+    RefPtr<MenuItem> keep(button);   // pressing it removes the dialog and maybe its owner
+    button->activate();
 }
 
 void DialogLayer::draw(Renderer& renderer, const AffineTransform& nodeToWorld, uint8_t opacity) {

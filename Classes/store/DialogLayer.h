@@ -2,6 +2,8 @@
 // Base of the modal dialogs: a colour layer over a screen that claims every touch (priority
 // -129, ahead of the menus at -128) and hands it only to the menus it registered. Any
 // registered button calls the owner's handler with that button, then closes the dialog.
+// The dialog is modal: while it is shown the back key and the keyboard focus are its own,
+// and back presses its back button (cancel where there is one).
 #include <map>
 
 #include "engine/scene/ColorLayer.h"
@@ -31,6 +33,9 @@ public:
         setCallbackFunc(static_cast<engine::Ref*>(target), static_cast<SEL_CallFuncN>(handler));
     }
     void buttonCallback(engine::Ref* sender);
+    // The button that back presses; none leaves the dialog open on back.
+    virtual engine::MenuItem* getBackButton() const = 0;
+    void keyBackClicked() override;
 
     // Whether some registered menu holds a button: a dialog without one could never close.
     bool hasCloseButton() const;

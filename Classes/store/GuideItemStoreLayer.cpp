@@ -35,6 +35,7 @@ bool GuideItemStoreLayer::onAssignMember(Ref* target, const std::string& memberN
 MenuHandler GuideItemStoreLayer::onResolveMenuSelector(Ref* target, const std::string& selectorName) {
     if (target != this) return {};
     if (selectorName == "onStartPressed") return [this](Ref* s) { onStartPressed(s); };
+    if (selectorName == "onHomePressed") return [this](Ref* s) { onHomePressed(s); };
     if (selectorName == "onNormalItemPressed") return [this](Ref* s) { onNormalItemPressed(s); };
     return {};
 }
@@ -77,5 +78,11 @@ void GuideItemStoreLayer::onStartPressed(Ref* sender) {
 
 void GuideItemStoreLayer::keyBackClicked() {
     log("GuideItemStoreLayer::keyBackClicked");
-    ScreenFlow::quitGame();
+    onHomePressed(nullptr);
+}
+
+void GuideItemStoreLayer::onHomePressed(Ref* sender) {
+    (void)sender;
+    log("GuideItemStoreLayer::onHomePressed");
+    ScreenFlow::replace(ScreenFlow::createHomeScene(), "GuideItemStoreLayer::onHomePressed  HomeScene::create() return NULL!");
 }

@@ -29,7 +29,8 @@ public:
     void updateItemLabel();
     void onStartPressed(engine::Ref* sender);
     void onNormalItemPressed(engine::Ref* sender);
-    void keyBackClicked() override;
+    void keyBackClicked() override;   // back home, like the home button
+    void onHomePressed(engine::Ref* sender);
 
     engine::Node* getCoinLabel() const { return labelCoin_; }
     GuideItemStoreMidLayer* getMidLayer() const { return midLayer_; }

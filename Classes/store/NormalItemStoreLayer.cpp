@@ -31,6 +31,7 @@ bool NormalItemStoreLayer::onAssignMember(Ref* target, const std::string& member
 MenuHandler NormalItemStoreLayer::onResolveMenuSelector(Ref* target, const std::string& selectorName) {
     if (target != this) return {};
     if (selectorName == "onStartPressed") return [this](Ref* s) { onStartPressed(s); };
+    if (selectorName == "onHomePressed") return [this](Ref* s) { onHomePressed(s); };
     if (selectorName == "onGuideItemPressed") return [this](Ref* s) { onGuideItemPressed(s); };
     return {};
 }
@@ -60,5 +61,11 @@ void NormalItemStoreLayer::onStartPressed(Ref* sender) {
 
 void NormalItemStoreLayer::keyBackClicked() {
     log("NormalItemStoreLayer::keyBackClicked");
-    ScreenFlow::quitGame();
+    onHomePressed(nullptr);
+}
+
+void NormalItemStoreLayer::onHomePressed(Ref* sender) {
+    (void)sender;
+    log("NormalItemStoreLayer::onHomePressed");
+    ScreenFlow::replace(ScreenFlow::createHomeScene(), "NormalItemStoreLayer::onHomePressed  HomeScene::create() return NULL!");
 }

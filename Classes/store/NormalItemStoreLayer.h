@@ -25,7 +25,8 @@ public:
     void refreshCoinLabel();
     void onStartPressed(engine::Ref* sender);
     void onGuideItemPressed(engine::Ref* sender);
-    void keyBackClicked() override;
+    void keyBackClicked() override;   // back home, like the home button
+    void onHomePressed(engine::Ref* sender);
 
     engine::Node* getCoinLabel() const { return labelCoin_; }
 

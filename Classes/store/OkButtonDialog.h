@@ -22,6 +22,7 @@ public:
     bool isComplete() const;
 
     engine::MenuItem* getBtnOk() const { return btnOk; }
+    engine::MenuItem* getBackButton() const override { return btnOk; }   // its only way out
 
 protected:
     OkButtonDialog() = default;

@@ -92,6 +92,8 @@ bool GameLayer::init() {
     setTouchEnabled(true);
     scheduleUpdate();
     setKeypadEnabled(true);
+    // The arrows and the d-pad steer here; only the revive prompt takes the keyboard focus.
+    setFocusMode(FocusMode::Off);
     LoadMusic();
     return true;
 }
@@ -132,6 +134,8 @@ void GameLayer::keyBackClicked() {
     log("GameLayer::keyBackClicked!");
     ScreenFlow::pushPauseScene();
 }
+
+void GameLayer::keyMenuClicked() { keyBackClicked(); }   // a gamepad's Start pauses too
 
 // --- HUD relays ------------------------------------------------------------------------
 

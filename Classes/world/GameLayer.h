@@ -43,6 +43,7 @@ public:
     void registerWithTouchDispatcher() override;        // priority 0, swallowing
     void didAccelerate(const engine::Acceleration& a) override;
     void keyBackClicked() override;                     // pauses the run
+    void keyMenuClicked() override;                     // so does a gamepad's Start
 
     int getCurLevel() const { return curLevel_; }
     const engine::Vec2& getStartPos() const { return startPos_; }

@@ -456,6 +456,7 @@ void Director::reset() {
     impl_->exitCode = 0;
     impl_->animating = true;
     impl_->frames = 0;
+    impl_->lastBackFrame = ~0ul;
     impl_->touchDispatcher.setDispatchEvents(true);
     Input::getInstance()->reset();
     AutoreleasePool::getInstance()->drain();

@@ -28,6 +28,17 @@ PropertyResult LayerLoader::applyProperty(Node* node, const std::string& name, c
         else layer->setSwallowsTouches(b);
         return PropertyResult::Applied;
     }
+    if (name == "focusMode") {
+        // Whether the keyboard focus may visit the buttons inside (inherit, on, off).
+        if (value == "inherit") layer->setFocusMode(Layer::FocusMode::Inherit);
+        else if (value == "on") layer->setFocusMode(Layer::FocusMode::On);
+        else if (value == "off") layer->setFocusMode(Layer::FocusMode::Off);
+        else {
+            reader->reportError("focusMode must be inherit, on or off, not '" + value + "'");
+            return PropertyResult::Invalid;
+        }
+        return PropertyResult::Applied;
+    }
     if (name == "touchPriority") {
         if (!readInt(name, value, reader, &i)) return PropertyResult::Invalid;
         layer->setTouchPriority(i);

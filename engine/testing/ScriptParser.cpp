@@ -18,7 +18,7 @@ struct Shape {
 const Shape kBuiltins[] = {
     {"wait", 1, 1, 1},           {"frames", 1, 1, 1},         {"tap", 2, 2, 2},
     {"touch down", 2, 2, 2},     {"touch move", 2, 2, 2},     {"touch up", 2, 2, 2},
-    {"press", 1, 1, 0},          {"tilt", 1, 1, 1},           {"back", 0, 0, 0},
+    {"press", 1, 1, 0},          {"tilt", 1, 1, 1},           {"back", 0, 1, 1},
     {"background", 0, 0, 0},     {"foreground", 0, 0, 0},     {"screenshot", 1, 1, 0},
     {"dump", 1, 1, 0},           {"log", 0, -1, 0},           {"quit", 0, 0, 0},
     {"expect scene", 1, 1, 0},   {"expect tag", 1, 1, 1},     {"expect node", 2, 2, 0},
@@ -26,7 +26,8 @@ const Shape kBuiltins[] = {
     {"tap node", 1, 1, 0},       {"tap pixel", 2, 2, 2},      {"resize", 1, 1, 0},
     {"expect onscreen", 1, 1, 0},
     {"key", 1, 1, 0},            {"wheel", 3, 3, 3},          {"expect focus", 1, 1, 0},
-    {"await", 2, -1, 1},         {"locate", 1, 1, 0},
+    {"await", 2, -1, 1},         {"locate", 1, 1, 0},         {"gamepad", 1, 3, 0},
+    {"expect gamepads", 1, 1, 1},
 };
 
 const Shape* findShape(const std::string& name) {
@@ -127,6 +128,27 @@ ScriptCommand ScriptParser::awaitedExpectation(const ScriptCommand& await) {
     return inner;
 }
 
+// gamepad attach | detach | press NAME | release NAME | axis NAME VALUE
+static bool checkGamepad(const std::vector<std::string>& a, std::string* error) {
+    const std::string& what = a[0];
+    const size_t want = what == "attach" || what == "detach" ? 1 : what == "press" || what == "release" ? 2
+                                                              : what == "axis"                     ? 3
+                                                                                                   : 0;
+    if (want == 0) {
+        *error = "'gamepad' wants attach, detach, press, release or axis, got '" + what + "'";
+        return false;
+    }
+    if (a.size() != want) {
+        *error = "'gamepad " + what + "' takes " + std::to_string(want - 1) + " more argument" + (want == 2 ? "" : "s");
+        return false;
+    }
+    if (what == "axis" && !ScriptParser::parseNumber(a[2], nullptr)) {
+        *error = "'gamepad axis': '" + a[2] + "' is not a number";
+        return false;
+    }
+    return true;
+}
+
 bool ScriptParser::checkBuiltin(const ScriptCommand& cmd, std::string* error) {
     const Shape* s = findShape(cmd.name);
     if (!s) return true;
@@ -135,6 +157,7 @@ bool ScriptParser::checkBuiltin(const ScriptCommand& cmd, std::string* error) {
         std::ostringstream m;
         m << "'" << cmd.name << "' takes ";
         if (s->minArgs == s->maxArgs) m << s->minArgs;
+        else if (s->maxArgs >= 0) m << s->minArgs << " to " << s->maxArgs;
         else m << "at least " << s->minArgs;
         m << " argument" << (s->minArgs == 1 && s->maxArgs == 1 ? "" : "s") << ", got " << count;
         *error = m.str();
@@ -161,6 +184,7 @@ bool ScriptParser::checkBuiltin(const ScriptCommand& cmd, std::string* error) {
         return false;
     }
     if (cmd.name == "await") return checkBuiltin(awaitedExpectation(cmd), error);
+    if (cmd.name == "gamepad" && !checkGamepad(cmd.args, error)) return false;
     if (cmd.name == "expect node" && cmd.args[1] != "visible" && cmd.args[1] != "hidden") {
         *error = "'expect node' wants 'visible' or 'hidden', got '" + cmd.args[1] + "'";
         return false;

@@ -6,7 +6,9 @@
 #include <map>
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/platform/GamepadInput.h"
 #include "engine/platform/Input.h"
+#include "engine/platform/VirtualGamepad.h"
 #include "engine/platform/Renderer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -198,7 +200,9 @@ ScriptRunner::Outcome ScriptRunner::execute(const ScriptCommand& cmd) {
         return Outcome::Next;
     }
     if (n == "back") {
-        input->injectBackKey();
+        // "back N": N presses before one frame, as a player hammering the key would.
+        const long times = a.empty() ? 1 : std::max(1L, std::lround(number(a[0])));
+        for (long i = 0; i < times; ++i) input->injectBackKey();
         return waitFrames(1);
     }
     if (n == "background") {
@@ -217,6 +221,11 @@ ScriptRunner::Outcome ScriptRunner::execute(const ScriptCommand& cmd) {
         return waitFrames(1);
     }
     if (n == "await") return runAwait(cmd);
+    if (n == "gamepad") {
+        std::string error;
+        if (!runGamepad(a, &error)) fail(cmd.line, error);
+        return waitFrames(1);
+    }
     if (n == "locate") {
         std::string error;
         if (!runLocate(a[0], &error)) fail(cmd.line, error);
@@ -347,6 +356,12 @@ bool ScriptRunner::runExpect(const ScriptCommand& cmd, std::string* error) {
         *error = "node '" + a[0] + "' " + (exists ? "exists" : "does not exist");
         return false;
     }
+    if (n == "expect gamepads") {
+        const int want = static_cast<int>(number(a[0]));
+        if (GamepadInput::getOpenCount() == want) return true;
+        *error = "expected " + a[0] + " gamepads in use, the game has " + std::to_string(GamepadInput::getOpenCount());
+        return false;
+    }
     if (n == "expect focus") {
         FocusNavigator* focus = FocusNavigator::getInstance();
         MenuItem* item = focus->isShown() ? focus->getFocused(scene) : nullptr;
@@ -374,6 +389,17 @@ ScriptRunner::Outcome ScriptRunner::runAwait(const ScriptCommand& cmd) {
     --awaitFramesLeft_;
     --pc_;   // look again next frame
     return Outcome::Wait;
+}
+
+bool ScriptRunner::runGamepad(const std::vector<std::string>& a, std::string* error) {
+    const std::string& what = a[0];
+    bool ok = true;
+    if (what == "attach") ok = VirtualGamepad::attach();
+    else if (what == "detach") VirtualGamepad::detach();
+    else if (what == "press" || what == "release") ok = VirtualGamepad::setButton(a[1], what == "press");
+    else ok = VirtualGamepad::setAxis(a[1], number(a[2]));
+    if (!ok) *error = "gamepad " + what + (a.size() > 1 ? " " + a[1] : "") + ": no virtual gamepad, or no such button";
+    return ok;
 }
 
 bool ScriptRunner::runLocate(const std::string& name, std::string* error) {
@@ -405,13 +431,12 @@ bool ScriptRunner::runPress(const std::string& selector, std::string* error) {
     MenuItem* target = nullptr;
     NodeQuery::findFirst(scene, [&](Node* n) {
         auto* item = dynamic_cast<MenuItem*>(n);
-        if (!item || item->getSelectorName().empty()) return false;
-        if (item->getSelectorName() == selector && isPressable(item)) {
+        if (!item || buttonName(item).empty()) return false;
+        if (buttonName(item) == selector && isPressable(item)) {
             target = item;
             return true;
         }
-        seen += (seen.empty() ? "" : ", ") + item->getSelectorName() +
-                (isPressable(item) ? "" : " (not pressable)");
+        seen += (seen.empty() ? "" : ", ") + buttonName(item) + (isPressable(item) ? "" : " (not pressable)");
         return false;
     });
     if (!target) {

@@ -1,14 +1,17 @@
 #pragma once
 // Drives the running game from a script, one step per frame of the platform loop
 // (install onFrame() as the platform's frame hook). Commands:
-//   wait S | frames N | tap X Y | touch down|move|up X Y | press SELECTOR | tilt X | back
+//   wait S | frames N | tap X Y | touch down|move|up X Y | press SELECTOR|NAME | tilt X
+//   back [N] (N presses before one frame)
 //   background | foreground | screenshot NAME | dump NAME | log TEXT | quit
 //   key up|down|left|right|enter|start | wheel X Y NOTCHES
+//   gamepad attach|detach | gamepad press|release BUTTON | gamepad axis AXIS VALUE
+//   (a virtual pad through SDL, buttons and axes by SDL's names: a, b, start, dpdown, leftx)
 //   locate SELECTOR|NAME (prints "locate NAME X Y" in window pixels, for outside input)
 //   expect scene CLASS | expect tag N | expect node TAG|NAME visible|hidden
 //   expect text NAME VALUE | expect exists NAME | expect missing NAME
 //   tap node TARGET | tap pixel X Y | resize WxH | expect onscreen TARGET (ScreenCommands)
-//   expect focus SELECTOR|NAME|none
+//   expect focus SELECTOR|NAME|none | expect gamepads N
 //   await S WHAT ARGS... (expect WHAT ARGS... each frame until it holds, failing after S s)
 // A failed expectation is reported with its line number and the script goes on; the run
 // then exits with code 1. The game adds commands of its own with registerCommand().
@@ -57,6 +60,7 @@ private:
     bool runExpect(const ScriptCommand& cmd, std::string* error);
     bool runPress(const std::string& selector, std::string* error);
     bool runLocate(const std::string& name, std::string* error);
+    bool runGamepad(const std::vector<std::string>& args, std::string* error);
     Outcome runAwait(const ScriptCommand& cmd);
     bool runRegistered(const ScriptCommand& cmd, bool* found, std::string* error);
     bool checkUnknownCommands();

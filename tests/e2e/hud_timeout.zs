@@ -30,7 +30,7 @@ expect text gained 35
 screenshot hud_result
 wait 3
 expect banked
-# the back key does nothing here
+# the back key leads home, like the home button
 back
 frames 2
-expect scene GameOverScene
+expect scene HomeScene

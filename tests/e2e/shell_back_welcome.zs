@@ -1,5 +1,10 @@
-# The back key on the welcome screen quits before the home screen is ever shown.
+# The back key on the welcome screen asks "Quit?"; a second back quits before the home screen
+# is ever shown.
 frames 1
+expect scene WelcomeScene
+back
+frames 1
+expect exists quitConfirmDlg
 expect scene WelcomeScene
 back
 frames 1

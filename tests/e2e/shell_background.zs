@@ -21,10 +21,8 @@ foreground
 frames 2
 expect scene SysSetScene
 expect scenes 2
-# the settings screen ignores the back key
+# back closes the settings screen, like its close button
 back
 frames 2
-expect scene SysSetScene
-press onClosePressed
-frames 2
 expect scene HomeScene
+expect scenes 1

@@ -13,7 +13,11 @@ expect tag 2
 expect scenes 2
 expect music silent
 screenshot pause
-# the pause screen ignores the back key
+# back on the pause screen goes on with the run, and pauses it again
+back
+frames 2
+expect scene GameScene
+expect scenes 1
 back
 frames 2
 expect scene PauseScene

@@ -23,7 +23,12 @@ expect setting music off
 expect node btn_musicOn hidden
 expect node btn_musicOff visible
 screenshot settings_off
+# "?" opens how to play, and back returns to the settings
 press onHelpPressed
+frames 2
+expect scene HelpScene
+expect scenes 3
+back
 frames 2
 expect scene SysSetScene
 press onClosePressed

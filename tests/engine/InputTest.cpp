@@ -26,8 +26,10 @@ public:
     }
     void didAccelerate(const Acceleration& a) override { tilts.push_back(a.x); }
     void keyBackClicked() override { ++backs; }
+    void keyMenuClicked() override { ++menus; }
     std::vector<double> tilts;
     int backs = 0;
+    int menus = 0;
 };
 
 class InputTest : public ::testing::Test {
@@ -63,6 +65,41 @@ TEST_F(InputTest, TiltAndBackGoOnlyToEnabledLayersOfTheRunningScene) {
     EXPECT_EQ(hidden->backs, 0);
     d->reset();
     hidden->release();
+}
+
+// A modal layer (a dialog) takes the back and menu keys alone; several back presses before
+// one frame are one press; a screen change asked for this frame holds keys until it is made.
+TEST_F(InputTest, BackGoesToTheTopModalLayerOnceAFrame) {
+    Director* d = Director::getInstance();
+    Scene* s = Scene::create();
+    InputLayer* screen = InputLayer::make(false, true);
+    s->addChild(screen);
+    d->runWithScene(s);
+    d->drawScene(kFrame);
+    for (int i = 0; i < 3; ++i) Input::getInstance()->injectBackKey();
+    d->drawScene(kFrame);
+    EXPECT_EQ(screen->backs, 1);
+
+    InputLayer* dialog = InputLayer::make(false, true);
+    InputLayer* nested = InputLayer::make(false, true);
+    dialog->setModal(true);
+    nested->setModal(true);
+    screen->addChild(dialog);
+    dialog->addChild(nested);   // a dialog opened from a dialog: the last one answers
+    Input::getInstance()->injectBackKey();
+    Input::getInstance()->injectMenuKey();
+    d->drawScene(kFrame);
+    EXPECT_EQ(screen->backs, 1);
+    EXPECT_EQ(dialog->backs, 0);
+    EXPECT_EQ(nested->backs, 1);
+    EXPECT_EQ(nested->menus, 1);
+    EXPECT_EQ(screen->menus, 0);
+
+    d->pushScene(Scene::create());   // asked for, made at the end of the next frame
+    Input::getInstance()->injectBackKey();
+    d->drawScene(kFrame);
+    EXPECT_EQ(nested->backs, 1) << "back waits while a screen change is pending";
+    d->reset();
 }
 
 TEST_F(InputTest, HeldArrowKeyRampsTiltToFullOverAShortTime) {

@@ -11,6 +11,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/FocusNavigator.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItem.h"
 #include "shell/AppShell.h"
@@ -48,8 +49,10 @@ public:
             menu->addChild(item);
             addChild(menu);
         }
+        setKeypadEnabled(true);   // a screen that reacts to back itself
         return true;
     }
+    void keyBackClicked() override { ++backs; }
     void onDialogButton(Node* button) { pressedTags.push_back(button ? button->getTag() : -99); }
     void onDialogButtonRemovingMe(Node* button) {
         onDialogButton(button);
@@ -57,6 +60,7 @@ public:
     }
 
     int ownPresses = 0;
+    int backs = 0;
     std::vector<int> pressedTags;
 };
 
@@ -126,6 +130,48 @@ TEST_F(DialogTest, OneButtonDialogsCloseWithTagZero) {
         EXPECT_EQ(dialog->getParent(), nullptr);
     }
     EXPECT_EQ(owner_->ownPresses, 0);
+}
+
+// Back on a dialog is its way out (cancel where there is one); the screen below never
+// hears it while the dialog is shown, and hears it again once it is gone.
+TEST_F(DialogTest, BackPressesTheDialogsOwnWayOutAndNothingBelow) {
+    const std::vector<std::pair<RefPtr<DialogLayer>, int>> cases = {
+        {BuyConfirmDlgLoader::load(), 1}, {BuyFaildLackCoinDlgLoader::load(), 0}, {BuySuccDialogLoader::load(), 0}};
+    for (const auto& c : cases) {
+        RefPtr<DialogLayer> dialog = show(c.first.get());
+        ASSERT_TRUE(dialog);
+        owner_->pressedTags.clear();
+        Input::getInstance()->injectBackKey();
+        frame();
+        EXPECT_EQ(owner_->pressedTags, std::vector<int>{c.second});
+        EXPECT_EQ(dialog->getParent(), nullptr);
+        EXPECT_EQ(owner_->backs, 0);
+    }
+    Input::getInstance()->injectBackKey();
+    frame();
+    EXPECT_EQ(owner_->backs, 1);
+}
+
+// The arrows reach the dialog's buttons only, never the screen's buttons beneath it.
+TEST_F(DialogTest, TheKeyboardFocusStaysInsideTheDialog) {
+    FocusNavigator* focus = FocusNavigator::getInstance();
+    focus->reset();
+    Director::getInstance()->setFocusHandler(focus);
+    RefPtr<BuyConfirmDlg> dialog = show(BuyConfirmDlgLoader::load());
+    ASSERT_TRUE(dialog);
+    const std::vector<FocusNavigator::Candidate> all = FocusNavigator::collect(Director::getInstance()->getRunningScene());
+    ASSERT_EQ(all.size(), 2u);
+    EXPECT_EQ(all[0].item, dialog->getBtnOk());
+    EXPECT_EQ(all[1].item, dialog->getBtnCancel());
+    for (int i = 0; i < 4; ++i) Input::getInstance()->injectNavigate(static_cast<int>(FocusDirection::Right));
+    frame();
+    EXPECT_EQ(focus->getFocused(Director::getInstance()->getRunningScene()), dialog->getBtnCancel());
+    Input::getInstance()->injectActivate();
+    frame();
+    EXPECT_EQ(owner_->pressedTags, std::vector<int>{1});
+    EXPECT_EQ(owner_->ownPresses, 0);
+    Director::getInstance()->setFocusHandler(nullptr);
+    focus->reset();
 }
 
 TEST_F(DialogTest, TouchesOutsideTheButtonsAreSwallowed) {

@@ -92,11 +92,13 @@ TEST_F(GameOverLayerTest, OkStartsARunTaggedOneHomeGoesHomeShareDoesNothing) {
     EXPECT_NE(dynamic_cast<HomeScene*>(running()), nullptr);
 }
 
-TEST_F(GameOverLayerTest, TheBackKeyIsIgnored) {
+// Back leads home, like the home button: the result screen is replaced, nothing quits.
+TEST_F(GameOverLayerTest, TheBackKeyGoesHome) {
     ASSERT_NE(show(10, 0), nullptr);
     Input::getInstance()->injectBackKey();
     runFrames(2);
-    EXPECT_NE(dynamic_cast<GameOverScene*>(running()), nullptr);
+    EXPECT_STREQ(running()->getClassName(), "HomeScene");
+    EXPECT_EQ(Director::getInstance()->getSceneCount(), 1u);
     EXPECT_FALSE(Director::getInstance()->isEnding());
 }
 

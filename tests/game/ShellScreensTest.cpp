@@ -277,25 +277,13 @@ TEST_F(ShellTest, WelcomeTimelineLeadsToHome) {
     EXPECT_EQ(Director::getInstance()->getSceneCount(), 1u);
 }
 
-TEST_F(ShellTest, BackKeyOnWelcomeAndHomeQuits) {
-    for (int which = 0; which < 2; ++which) {
-        Director::getInstance()->reset();
-        Scene* scene = which == 0 ? static_cast<Scene*>(WelcomeScene::create())
-                                  : static_cast<Scene*>(HomeScene::create());
-        run(scene);
-        auto* layer = dynamic_cast<Layer*>(scene->getChildren().front());
-        ASSERT_NE(layer, nullptr);
-        EXPECT_TRUE(layer->isKeypadEnabled());
-        layer->keyBackClicked();
-        EXPECT_TRUE(Director::getInstance()->isEnding());
-    }
-}
-
-TEST_F(ShellTest, PauseAndSettingsIgnoreTheBackKey) {
+TEST_F(ShellTest, WelcomeHomePauseAndSettingsTakeTheBackKey) {
     RefPtr<PauseScene> pause = PauseScene::create();
     RefPtr<SysSetScene> settings = SysSetScene::create();
-    EXPECT_FALSE(pause->getLayer()->isKeypadEnabled());
-    EXPECT_FALSE(settings->getLayer()->isKeypadEnabled());
+    RefPtr<HomeScene> home = HomeScene::create();
+    EXPECT_TRUE(pause->getLayer()->isKeypadEnabled());
+    EXPECT_TRUE(settings->getLayer()->isKeypadEnabled());
+    EXPECT_TRUE(home->getLayer()->isKeypadEnabled());
 }
 
 TEST_F(ShellTest, ForegroundPausesARunOnce) {

@@ -17,14 +17,14 @@ def clean():
         for pat in ("icon-savestar*.png", "item_disappear.*", "red_disappear.*", "savestar_icons.*"):
             for p in glob.glob(os.path.join(res, d, pat)):
                 os.remove(p)
-    for pat in ("backgrounds/*.jpg", "music/*.mp3", "sound/*.mp3", "effects/*.plist", "effects/*.png", "fonts/*"):
+    for pat in ("icons/*.png", "backgrounds/*.jpg", "music/*.mp3", "sound/*.mp3", "effects/*.plist", "effects/*.png", "fonts/*"):
         for p in glob.glob(os.path.join(res, pat)):
             os.remove(p)
 
 
 def main(which):
-    import ui, hud, items, hero, masks, effects, fonts, backgrounds, deco, screens, audio, docs
-    steps = [("ui", ui.build), ("hud", hud.build), ("items", items.build), ("hero", hero.build),
+    import ui, hud, items, hero, masks, effects, fonts, backgrounds, deco, screens, audio, docs, desktop
+    steps = [("ui", ui.build), ("desktop", desktop.build), ("hud", hud.build), ("items", items.build), ("hero", hero.build),
              ("masks", masks.build), ("effects", effects.build), ("fonts", fonts.build),
              ("screens", screens.build), ("deco", deco.build), ("backgrounds", backgrounds.build),
              ("audio", audio.build)]
