@@ -6,11 +6,13 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 #include "ControlsText.h"
 #include "DemoApp.h"
 #include "PlaySession.h"
 #include "engine/base/Log.h"
+#include "engine/platform/Clock.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/FontRasterizer.h"
 #include "engine/platform/Input.h"
@@ -143,10 +145,20 @@ int runScripted(Application& app, ScriptRunner& runner, long maxFrames) {
         logError("Application: launching failed");
         return 1;
     }
+    // In a window the script keeps the real clock's pace, so outside input (a test driving
+    // the window) meets the screens it expects.
+    const bool paced = !platform->isHeadless();
+    double last = Clock::now();
     while (runner.onFrame(director->getTotalFrames())) {
         if (director->isEnding()) continue;   // the runner finishes without waiting now
         if (maxFrames >= 0 && director->getTotalFrames() >= static_cast<unsigned long>(maxFrames)) break;
-        platform->runFrame(static_cast<float>(director->getAnimationInterval()));
+        const double interval = director->getAnimationInterval();
+        if (paced) {
+            const double wait = interval - (Clock::now() - last);
+            if (wait > 0.0005) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
+            last = Clock::now();
+        }
+        platform->runFrame(static_cast<float>(interval));
     }
     const int code = director->getExitCode();
     director->reset();
@@ -176,6 +188,27 @@ bool applyLogLevel(const LaunchOptions& o) {
 
 bool usesShell(bool demo) { return !demo; }
 
+// Without a script the headless game walks through its screens (the demo of scripts/run.sh).
+bool isWalkthrough(const LaunchOptions& o) {
+    return o.headless && usesShell(o.demo) && o.script.empty() && o.autoplay < 1 && o.replay.empty();
+}
+
+// A folder that is gone again when the program ends.
+struct TemporaryFolder {
+    std::string path;
+    bool make() {
+        std::error_code ec;
+        std::string pattern = (fs::temp_directory_path(ec) / "zephyx-demo-XXXXXX").string();
+        if (!mkdtemp(&pattern[0])) return false;
+        path = pattern;
+        return true;
+    }
+    ~TemporaryFolder() {
+        std::error_code ec;
+        if (!path.empty()) fs::remove_all(path, ec);
+    }
+};
+
 std::unique_ptr<Application> makeApplication(bool demo) {
     if (!demo) return std::make_unique<AppShell>();
     return std::make_unique<DemoApp>();
@@ -203,12 +236,24 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (opts.resources.empty()) opts.resources = defaultResources(argv[0]);
+    log("resources from %s", opts.resources.c_str());
     PlaySession session(opts, logLevelAsked);   // --record, --replay, --autoplay
     const bool inSession = session.wantsSession();
     if (inSession && !session.prepare()) return 2;
     if (opts.headless) {
         setenv("SDL_VIDEODRIVER", "dummy", 0);
         setenv("SDL_AUDIODRIVER", "dummy", 0);
+    }
+    // The demo plays whole runs: never on the player's own save (best score, coins).
+    TemporaryFolder demoSave;
+    if (isWalkthrough(opts) && opts.dataDir.empty() && !std::getenv("ZEPHYX_DATA_DIR")) {
+        if (!demoSave.make()) {
+            std::fprintf(stderr, "zephyx: cannot make a temporary save folder for the demo\n");
+            return 2;
+        }
+        opts.dataDir = demoSave.path;
+        std::printf("demo: playing in a throw-away save folder (%s), your own save is not touched\n",
+                    demoSave.path.c_str());
     }
     if (!prepareFolders(opts)) return 2;
     if (opts.hasSeed) srand48(opts.seed);
@@ -239,7 +284,7 @@ int main(int argc, char** argv) {
     if (scripted) {
         runner.setOutputDir(opts.outDir.empty() ? "out" : opts.outDir);
         runner.loadFile(opts.script);   // errors are reported and the run stops at frame 0
-    } else if (opts.headless && usesShell(opts.demo) && opts.autoplay < 1 && opts.replay.empty()) {
+    } else if (isWalkthrough(opts)) {
         runner.setOutputDir(opts.outDir.empty() ? "out/demo" : opts.outDir);
         runner.loadText(kWalkthrough, "walkthrough");
         walkthrough = true;

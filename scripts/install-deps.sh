@@ -1,14 +1,19 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need, only when some are missing.
+# --play: only what building and playing the game needs (scripts/run.sh).
 # Not root: prints the apt-get line to run instead and fails.
 set -euo pipefail
 
 PACKAGES=(
   cmake make g++ pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
-  libpugixml-dev libgtest-dev libbenchmark-dev
-  python3
+  libpugixml-dev
 )
+if [ "${1:-}" != "--play" ]; then
+  # Tests and benchmarks; a real X server, a window manager and synthetic input for the
+  # windowed journey test (tests/window/).
+  PACKAGES+=(libgtest-dev libbenchmark-dev python3 xvfb openbox xdotool)
+fi
 # clang's libFuzzer for scripts/fuzz.sh and the CTest case fuzz.campaign (scripts/test.sh
 # asks for it; the game itself builds without it).
 if [ "${1:-}" = "--fuzz" ]; then

@@ -1,20 +1,23 @@
 #!/usr/bin/env bash
-# Builds a release build and runs the game: in a window when a display exists, otherwise
-# the headless demo, which writes screenshots to out/demo. Extra arguments go to the game.
+# Builds a release build and runs the game: in a window when one can open here, otherwise
+# the headless demo, which plays in a throw-away save folder and writes screenshots to
+# out/demo. Extra arguments go to the game. Needs only the packages the game itself needs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-bash scripts/install-deps.sh
+bash scripts/install-deps.sh --play
 
 BUILD=build/release
 cmake -S . -B "$BUILD" -DCMAKE_BUILD_TYPE=Release -DZEPHYX_TESTS=OFF -DZEPHYX_BENCH=OFF
 cmake --build "$BUILD" --target zephyx -j"$(nproc)"
 
-if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
+# The game itself answers whether a window would show (a stale DISPLAY makes SDL fall back
+# to an invisible driver, which the game refuses).
+if "$BUILD/zephyx" --check-window; then
   exec "$BUILD/zephyx" "$@"
 fi
 
 OUT=out/demo
-echo "run: no display found; running the headless demo"
+echo "run: no window can open here; running the headless demo instead"
 "$BUILD/zephyx" --headless --out "$OUT" "$@"
-echo "run: screenshots are in $(pwd)/$OUT"
+echo "run: the demo's screenshots are in $(pwd)/$OUT"
