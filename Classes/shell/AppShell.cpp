@@ -107,7 +107,14 @@ bool AppShell::applicationDidFinishLaunching() {
 }
 
 void AppShell::applicationDidEnterBackground() {
-    Director::getInstance()->stopAnimation();
+    Director* director = Director::getInstance();
+    // PAUSED shows at once, while the window is still seen (a frame is drawn after this),
+    // rather than only when focus comes back.
+    Scene* running = director->getRunningScene();
+    if (running && running->getTag() == ScreenFlow::kGameSceneTag && director->getStackTop() == running) {
+        ScreenFlow::pushPauseScene();
+    }
+    director->stopAnimation();
     Audio::getInstance()->pauseBackgroundMusic();
     // The process may be killed while in the background: write what is not yet saved.
     ScreenFlow::flushPendingSave();
@@ -117,7 +124,10 @@ void AppShell::applicationWillEnterForeground() {
     Director* director = Director::getInstance();
     director->startAnimation();
     Scene* running = director->getRunningScene();
-    if (running && running->getTag() == ScreenFlow::kGameSceneTag) ScreenFlow::pushPauseScene();
+    // Normally paused already on the way out; a pause screen asked for but not yet shown
+    // (background and foreground in one frame) is not asked for twice.
+    if (running && running->getTag() == ScreenFlow::kGameSceneTag && director->getStackTop() == running)
+        ScreenFlow::pushPauseScene();
 }
 
 void AppShell::applicationWillTerminate() {

@@ -197,6 +197,22 @@ TEST_F(BackKeyTest, WelcomeWaitsForTheQuitAnswerBeforeGoingHome) {
     EXPECT_EQ(runningName(), "HomeScene");
 }
 
+// Losing focus shows PAUSED in the same frame, before the frames stop; coming back pushes
+// nothing more. Unplugging the gamepad in use arrives the same way (background, foreground).
+TEST_F(BackKeyTest, ARunThatLosesFocusShowsItsPauseScreenAtOnce) {
+    AppShell shell;
+    start(fakeRun());
+    Input::getInstance()->injectBackground();
+    frame();
+    EXPECT_EQ(runningName(), "PauseScene");
+    EXPECT_FALSE(Director::getInstance()->isAnimating());
+    Input::getInstance()->injectForeground();
+    frame();
+    frame();
+    EXPECT_EQ(runningName(), "PauseScene");
+    EXPECT_EQ(scenes(), 2u);
+}
+
 TEST_F(BackKeyTest, TheFirstStartShowsHowToPlayOnce) {
     HelpScene::setFirstStartEnabled(true);
     start(HomeScene::create());

@@ -80,10 +80,6 @@ def help_tiles():
                 '<circle cx="78" cy="52" r="5" fill="%s" stroke="%s" stroke-width="2.5"/>'
                 % (SILVER, INK, INK, GREEN, INK, RED, INK, BLUE, INK), "steer: a gamepad's stick or d-pad"),
         "back": (key(8, 20, 84, "Esc", 24) + key(20, 56, 60, "B", 22), "menus: back, pause"),
-        "buffs": ('<rect x="10" y="26" width="80" height="48" rx="14" fill="%s" stroke="%s" stroke-width="4"/>'
-                  '<circle cx="34" cy="50" r="14" fill="%s" stroke="%s" stroke-width="3.5"/>'
-                  '<path d="M54,50 L80,50" stroke="%s" stroke-width="6" stroke-linecap="round"/>'
-                  % (WHITE, INK, GOLD, INK, GREEN), "powers: the icon in the top bar while it lasts"),
     }
     for name, (body, purpose) in tiles.items():
         save_png(make(100, 100, body, rim=2), "ui/help_%s.png" % name, "ui", "how to play: " + purpose)
