@@ -38,30 +38,11 @@ bool toInt(const std::string& text, int* out, std::string* error) {
     return true;
 }
 
-float g_markedHeroX = 0;   // "hero mark": where "expect hero left|right" compares from
-
-// expect hero left|right: the hero is now that side of where "hero mark" saw him.
-bool expectHero(const Args& a, std::string* error) {
-    Zephyx* hero = runningHero();
-    if (!hero || a.size() != 1 || (a[0] != "left" && a[0] != "right")) {
-        *error = hero ? "usage: expect hero left|right (of where hero mark saw him)" : "no run is on the screen";
-        return false;
-    }
-    const float x = hero->getPositionX();
-    if (a[0] == "right" ? x > g_markedHeroX : x < g_markedHeroX) return true;
-    *error = "the hero is at x " + std::to_string(x) + ", not " + a[0] + " of " + std::to_string(g_markedHeroX);
-    return false;
-}
-
 bool heroCommand(const Args& a, std::string* error) {
     Zephyx* hero = runningHero();
     if (!hero) {
         *error = "no run is on the screen";
         return false;
-    }
-    if (a.size() == 1 && a[0] == "mark") {
-        g_markedHeroX = hero->getPositionX();
-        return true;
     }
     if (a.size() == 1 && a[0] == "die") {
         hero->stateNormalToDeath();
@@ -82,7 +63,7 @@ bool heroCommand(const Args& a, std::string* error) {
         }
         return true;
     }
-    if (error->empty()) *error = "usage: hero die | hero mark | hero coins N | hero score N | hero buff KIND | hero x X";
+    if (error->empty()) *error = "usage: hero die | hero coins N | hero score N | hero buff KIND | hero x X";
     return false;
 }
 
@@ -220,7 +201,6 @@ bool expectSave(const Args& a, std::string* error) {
 
 void HudScriptCommands::registerAll() {
     ScriptRunner::registerCommand("hero", heroCommand);
-    ScriptRunner::registerCommand("expect hero", expectHero);
     ScriptRunner::registerCommand("set", setCommand);
     ScriptRunner::registerCommand("expect data", expectData);
     ScriptRunner::registerCommand("expect save", expectSave);

@@ -13,8 +13,7 @@ constexpr int kGuessedTitleBar = 32;
 
 Window::~Window() { close(); }
 
-bool Window::openWindow(const char* title, const WindowPlacement& placement) {
-bool Window::openWindow(const char* title, int width, int height, const std::string& iconFile) {
+bool Window::openWindow(const char* title, const WindowPlacement& placement, const std::string& iconFile) {
     close();
     const int x = placement.x == WindowPlacement::kCentred ? SDL_WINDOWPOS_CENTERED : placement.x;
     const int y = placement.y == WindowPlacement::kCentred ? SDL_WINDOWPOS_CENTERED : placement.y;

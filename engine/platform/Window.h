@@ -19,10 +19,8 @@ public:
     Window& operator=(const Window&) = delete;
 
     // A window of the placement's client size (false + log on failure). A placement that
-    // is centred is centred on the first display.
-    bool openWindow(const char* title, const WindowPlacement& placement);
-    // False and a log line on failure; a missing icon is logged and the window opens anyway.
-    bool openWindow(const char* title, int width, int height, const std::string& iconFile = "");
+    // is centred is centred on the first display. A missing icon is logged, never fatal.
+    bool openWindow(const char* title, const WindowPlacement& placement, const std::string& iconFile = "");
     bool openHeadless(int width, int height);                    // software surface
     void close();
 

@@ -404,7 +404,7 @@ void deliverKey(Node* running, const Deliver& deliver) {
 // during a transition both screens are on the stage.
 static bool keysOnHold(const Director::Impl* d) {
     return !d->running || !d->touchDispatcher.isDispatchEvents() || d->next ||
-           dynamic_cast<TransitionScene*>(d->running) != nullptr;
+           dynamic_cast<TransitionScene*>(d->running.get()) != nullptr;
 }
 
 void Director::dispatchKeyBack() {

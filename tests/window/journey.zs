@@ -55,11 +55,11 @@ log ready start
 # Enter starts a run
 await 5 scene GameScene
 wait 3.5
-hero mark
+mark hero
 log ready run
 # the driver holds Right: Zephyx drifts right
 await 5 hero right
-hero mark
+mark hero
 log ready steered-right
 # and then the key where A sits: left
 await 5 hero left

@@ -35,6 +35,11 @@ frames 2
 expect setting music on
 tap node onHelpPressed
 frames 2
+expect scene HelpScene
+screenshot 03a_help
+expect onscreen onClosePressed
+tap node onClosePressed
+frames 2
 expect scene SysSetScene
 tap node onClosePressed
 frames 2
@@ -99,6 +104,7 @@ tap node onStorePressed
 frames 3
 expect scene Scene
 screenshot 08_store_normal
+expect onscreen onHomePressed
 expect onscreen onGuideItemPressed
 expect onscreen onStartPressed
 expect onscreen labelCoin
@@ -129,6 +135,7 @@ expect itemlevel ItemCaiShen 1
 tap node onGuideItemPressed
 frames 3
 screenshot 09_store_guide
+expect onscreen onHomePressed
 expect onscreen onNormalItemPressed
 expect onscreen onStartPressed
 expect onscreen onBuyJetPressed
@@ -143,6 +150,21 @@ wait 1
 expect guidenum ItemJet 1
 expect guidenum ItemBigFuXing 1
 expect guidenum ItemBigCaiShen 1
+# each store's home button leads home; back in, the run starts from the store
+tap node onHomePressed
+frames 3
+expect scene HomeScene
+tap node onStorePressed
+frames 3
+tap node onGuideItemPressed
+frames 3
+tap node onHomePressed
+frames 3
+expect scene HomeScene
+tap node onStorePressed
+frames 3
+tap node onGuideItemPressed
+frames 3
 tap node onNormalItemPressed
 frames 3
 expect onscreen onGuideItemPressed
