@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <cstdio>
+#include <cerrno>
 #include <cstring>
 #include "config/ItemConfMgr.h"
 #include "config/SaveDataReader.h"
@@ -158,11 +159,16 @@ int ZephyxDataMgr::saveData() {
     if (isLogged(LogLevel::Debug)) log("%s", PropertyList::describe(root).c_str());
     log("fullPath %s", path.c_str());
     // Temporary file, fsync, rename, fsync of the folder: never a torn or empty save.
-    if (!FileUtils::getInstance()->writeFileAtomically(path, PropertyList::serialize(root))) {
+    int error = 0;
+    if (!FileUtils::getInstance()->writeFileAtomically(path, PropertyList::serialize(root), &error)) {
         logError("ZephyxDataMgr: saving %s failed; the change stays pending", path.c_str());
         dataChanged_ = true;
+        if (saveError_ == 0) logError("ZephyxDataMgr: progress cannot be saved; retrying every %.0f s", kSyncInterval);
+        saveError_ = error != 0 ? error : EIO;
         return -1;
     }
+    if (saveError_ != 0) log("ZephyxDataMgr: progress is saved again");
+    saveError_ = 0;
     return 0;
 }
 

@@ -36,6 +36,9 @@ public:
     // For the shell on going to the background and on quitting: writes a pending change.
     int flushIfPending() { return SyncData(); }
     bool isDataChanged() const { return dataChanged_; }
+    // Why the last write did not reach the disk (an errno: ENOSPC, EROFS...), 0 when it
+    // did. A failed write stays pending and the periodic check retries it.
+    int getSaveError() const { return saveError_; }
     std::string getSaveFilePath() const;
 
     // --- coins, save stars, scores -------------------------------------------------------
@@ -111,6 +114,7 @@ private:
     int playerLevel_ = 0;
     bool dataChanged_ = false;
 
+    int saveError_ = 0;
     int syncHeld_ = 0;   // > 0 while a purchase groups its charge and effect into one write
     engine::RefPtr<ZephyxDataTick> tick_;
 };

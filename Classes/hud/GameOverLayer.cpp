@@ -10,6 +10,7 @@
 #include "engine/ui/LabelProtocol.h"
 #include "engine/ui/MenuItem.h"
 #include "flow/ScreenFlow.h"
+#include "layout/SaveNotice.h"
 
 using namespace engine;
 
@@ -101,6 +102,7 @@ void GameOverLayer::onEnter() {
     showNumber(label_totalCoins.get(), data->getMoneyNum());
     showNumber(label_totalSavestar.get(), data->getSavestarNum());
     Audio::getInstance()->pauseBackgroundMusic();
+    SaveNotice::attachTo(this);   // the run's coins are banked just before this screen
 }
 
 void GameOverLayer::showNumber(Node* label, int value) {

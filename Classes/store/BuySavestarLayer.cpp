@@ -6,12 +6,13 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/ui/TableViewCell.h"
+#include "layout/LayoutAdaptator.h"
+#include "layout/SaveNotice.h"
 #include "store/BuyConfirmDlgLoader.h"
 #include "store/BuyFaildLackCoinDlgLoader.h"
-#include "store/BuySuccDialogLoader.h"
-#include "layout/LayoutAdaptator.h"
 #include "store/BuySavestarItem.h"
 #include "store/BuySavestarItemLoader.h"
+#include "store/BuySuccDialogLoader.h"
 #include "store/StoreMembers.h"
 #include "store/StorePurchase.h"
 
@@ -43,6 +44,7 @@ bool BuySavestarLayer::init() {
 void BuySavestarLayer::onEnter() {
     Layer::onEnter();
     Audio::getInstance()->pauseBackgroundMusic();
+    SaveNotice::attachTo(this);
 }
 
 bool BuySavestarLayer::onAssignMember(Ref* target, const std::string& memberName, Node* node) {
@@ -197,7 +199,8 @@ void BuySavestarLayer::onBuyConfirm(Node* button) {
     refreshTotals();
     if (rc == 0) showResultDialog(true);
     else if (rc == -1 || rc == -2) showResultDialog(false);
-    // Otherwise (not saved) nothing was bought and the shop stays open as it was.
+    // Not saved: nothing was bought, the shop stays open and says why.
+    else if (rc == StorePurchase::kNotSaved) SaveNotice::attachTo(this)->showFailure();
 }
 
 void BuySavestarLayer::showResultDialog(bool bought) {

@@ -2,8 +2,9 @@
 
 #include "config/ZephyxDataMgr.h"
 #include "engine/base/Log.h"
-#include "layout/LayoutAdaptator.h"
 #include "flow/ScreenFlow.h"
+#include "layout/LayoutAdaptator.h"
+#include "layout/SaveNotice.h"
 #include "store/GuideItemStoreMidLayer.h"
 #include "store/NormalItemStoreLayerLoader.h"
 #include "store/StoreMembers.h"
@@ -54,6 +55,7 @@ void GuideItemStoreLayer::onNodeLoaded(Node* node, NodeLoader* loader) {
     refreshCoinLabel();
     updateItemLabel();
     LayoutAdaptator::call_adapt(node);
+    SaveNotice::attachTo(this);
 }
 
 void GuideItemStoreLayer::refreshCoinLabel() {

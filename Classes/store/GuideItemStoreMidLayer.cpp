@@ -3,6 +3,7 @@
 #include "config/ItemConfMgr.h"
 #include "config/ZephyxDataMgr.h"
 #include "engine/base/Log.h"
+#include "layout/SaveNotice.h"
 #include "store/GuideItemStoreLayer.h"
 #include "store/StoreMembers.h"
 #include "store/StorePurchase.h"
@@ -89,9 +90,11 @@ void GuideItemStoreMidLayer::buyRow(int row) {
     const int rc = StorePurchase::buyGuideItem(r.itemName);
     log("GuideItemStoreMidLayer: buyGuideItem(%s) returned %d", r.itemName, rc);
     updatePara();
-    if (GuideItemStoreLayer* store = StoreMembers::ancestorOf<GuideItemStoreLayer>(this))
+    if (GuideItemStoreLayer* store = StoreMembers::ancestorOf<GuideItemStoreLayer>(this)) {
         store->refreshCoinLabel();
-    else
+        // Undone because it could not be saved: the player is told instead of seeing nothing.
+        if (rc == StorePurchase::kNotSaved) SaveNotice::attachTo(store)->showFailure();
+    } else
         logError("GuideItemStoreMidLayer: not inside a GuideItemStoreLayer, the balance is not refreshed");
 }
 

@@ -2,8 +2,9 @@
 
 #include "config/ZephyxDataMgr.h"
 #include "engine/base/Log.h"
-#include "layout/LayoutAdaptator.h"
 #include "flow/ScreenFlow.h"
+#include "layout/LayoutAdaptator.h"
+#include "layout/SaveNotice.h"
 #include "store/GuideItemStoreLayerLoader.h"
 #include "store/StoreMembers.h"
 
@@ -41,6 +42,7 @@ void NormalItemStoreLayer::onNodeLoaded(Node* node, NodeLoader* loader) {
     StoreMembers::reportMissing(kClass, {{"labelCoin", labelCoin_}});
     refreshCoinLabel();
     LayoutAdaptator::call_adapt(node);
+    SaveNotice::attachTo(this);
 }
 
 void NormalItemStoreLayer::refreshCoinLabel() {

@@ -3,6 +3,7 @@
 #include "config/ItemConfMgr.h"
 #include "config/ZephyxDataMgr.h"
 #include "engine/base/Log.h"
+#include "layout/SaveNotice.h"
 #include "store/NormalItemStoreLayer.h"
 #include "store/StoreMembers.h"
 #include "store/StorePurchase.h"
@@ -116,9 +117,11 @@ void NormalItemStoreMidLayer::buyRow(int row) {
     const int rc = StorePurchase::upgradeNormalItem(r.itemName);
     log("NormalItemStoreMidLayer: upgradeNormalItem(%s) returned %d", r.itemName, rc);
     updatePara();
-    if (NormalItemStoreLayer* store = StoreMembers::ancestorOf<NormalItemStoreLayer>(this))
+    if (NormalItemStoreLayer* store = StoreMembers::ancestorOf<NormalItemStoreLayer>(this)) {
         store->refreshCoinLabel();
-    else
+        // Undone because it could not be saved: the player is told instead of seeing nothing.
+        if (rc == StorePurchase::kNotSaved) SaveNotice::attachTo(store)->showFailure();
+    } else
         logError("NormalItemStoreMidLayer: not inside a NormalItemStoreLayer, the balance is not refreshed");
 }
 

@@ -1,11 +1,13 @@
 #include "store/StoreScriptCommands.h"
 
+#include <cerrno>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "config/ZephyxDataMgr.h"
 #include "engine/scene/Director.h"
+#include "engine/testing/FailingDisk.h"
 #include "engine/testing/ScriptRunner.h"
 #include "flow/ScreenFlow.h"
 #include "store/BuySavestarScene.h"
@@ -58,14 +60,27 @@ bool expectGuideNum(const Args& a, std::string* e) {
            same(a[0] + " stock", data()->getGuideItemNum(a[0]), a[1], e);
 }
 
+// "data disk full|readonly|broken|ok": every write fails as on such a disk, or works again.
+bool diskCommand(const Args& a, std::string* e) {
+    const std::pair<const char*, int> states[] = {{"full", ENOSPC}, {"readonly", EROFS}, {"broken", EIO}, {"ok", 0}};
+    for (const auto& state : states)
+        if (a[1] == state.first) {
+            FailingDisk::set(state.second);
+            return true;
+        }
+    *e = "usage: data disk full|readonly|broken|ok";
+    return false;
+}
+
 bool dataCommand(const Args& a, std::string* e) {
+    if (a.size() == 2 && a[0] == "disk") return diskCommand(a, e);
     if (a.size() == 1 && a[0] == "restart") {
         ZephyxDataMgr::destroyInstanceForTests();
         data();
         return true;
     }
     int coins = 0;
-    if (a.size() != 2 || a[0] != "coins") return wantArgs(a, 99, "data coins N | data restart", e);
+    if (a.size() != 2 || a[0] != "coins") return wantArgs(a, 99, "data coins N | data restart | data disk full|readonly|broken|ok", e);
     if (!parseInt(a[1], &coins, e)) return false;
     const int now = data()->getMoneyNum();
     if (coins > now) data()->addMoney(coins - now);

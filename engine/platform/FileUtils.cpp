@@ -183,10 +183,11 @@ bool FileUtils::getFileData(const std::string& path, std::string* out) const {
     return true;
 }
 
-bool FileUtils::syncFolder(const std::string& dir, const std::string& changed) const {
+bool FileUtils::syncFolder(const std::string& dir, const std::string& changed, int* error) const {
     FileSystem* fs = FileSystem::get();
     int fd = fs->openDirectory(dir);
     if (fd < 0) {
+        if (error) *error = errno;
         logError("FileUtils: cannot open folder '%s' to make '%s' durable: %s", dir.c_str(), changed.c_str(),
                  std::strerror(errno));
         return false;
@@ -195,6 +196,7 @@ bool FileUtils::syncFolder(const std::string& dir, const std::string& changed) c
     const int syncErrno = errno;
     fs->close(fd);
     if (!synced) {
+        if (error) *error = syncErrno;
         logError("FileUtils: sync of folder '%s' failed, '%s' may not survive a power cut: %s", dir.c_str(),
                  changed.c_str(), std::strerror(syncErrno));
         return false;
@@ -205,11 +207,13 @@ bool FileUtils::syncFolder(const std::string& dir, const std::string& changed) c
 }
 
 // A new temporary file from pattern ("...XXXXXX") holding data, flushed to disk and closed.
-bool FileUtils::writeTemporary(const std::string& pattern, const std::string& data, std::string* tmp) const {
+bool FileUtils::writeTemporary(const std::string& pattern, const std::string& data, std::string* tmp,
+                               int* error) const {
     FileSystem* fs = FileSystem::get();
     *tmp = pattern;
     int fd = fs->createTemporary(tmp);
     if (fd < 0) {
+        if (error) *error = errno;
         logError("FileUtils: cannot create a temporary file '%s': %s", pattern.c_str(), std::strerror(errno));
         return false;
     }
@@ -220,31 +224,36 @@ bool FileUtils::writeTemporary(const std::string& pattern, const std::string& da
         savedErrno = errno;
     }
     if (!written) {
+        if (error) *error = savedErrno;
         fs->unlink(*tmp);
         logError("FileUtils: cannot write '%s': %s", tmp->c_str(), std::strerror(savedErrno));
     }
     return written;
 }
 
-bool FileUtils::writeFileAtomically(const std::string& path, const std::string& data) const {
+bool FileUtils::writeFileAtomically(const std::string& path, const std::string& data, int* error) const {
+    int scratch = 0;
+    if (!error) error = &scratch;
+    *error = 0;
     if (path.empty()) {
+        *error = ENOENT;
         logError("FileUtils: cannot write a file with no name");
         return false;
     }
     FileSystem* fs = FileSystem::get();
     std::string tmp;
-    if (!writeTemporary(path + ".tmp-XXXXXX", data, &tmp)) {
+    if (!writeTemporary(path + ".tmp-XXXXXX", data, &tmp, error)) {
         logError("FileUtils: cannot write '%s'", path.c_str());
         return false;
     }
     if (fs->rename(tmp, path) != 0) {
-        const int savedErrno = errno;
+        const int savedErrno = *error = errno;
         fs->unlink(tmp);
         logError("FileUtils: cannot replace '%s': %s", path.c_str(), std::strerror(savedErrno));
         return false;
     }
     // The rename is durable only once the folder itself is on disk.
-    return syncFolder(parentDir(path), path);
+    return syncFolder(parentDir(path), path, error);
 }
 
 std::string FileUtils::keepAside(const std::string& path, const std::string& suffix) const {

@@ -35,8 +35,9 @@ public:
     // Writes to a temporary file in the same folder, flushes it to disk, renames it over
     // path and syncs the folder: the old file stays whole if anything fails. False, with a
     // log line, when any step fails, the folder's sync included: then the new content may
-    // not survive a power cut, and the caller keeps it pending.
-    bool writeFileAtomically(const std::string& path, const std::string& data) const;
+    // not survive a power cut, and the caller keeps it pending. *error (when given) gets
+    // the errno of the step that failed (ENOSPC, EROFS...), 0 on success.
+    bool writeFileAtomically(const std::string& path, const std::string& data, int* error = nullptr) const;
     // Keeps a copy of path beside it under path + suffix (numbered ".1", ".2"... when taken)
     // without taking the file away from its own name: a hard link, or a copy where the
     // file system has none, made durable by a sync of the folder. The copy's name, or ""
@@ -67,8 +68,9 @@ private:
     void (*durableHook_)(const std::string& path) = nullptr;
 
     // Syncs dir so the change to `changed` inside it survives a power cut; logs a failure.
-    bool syncFolder(const std::string& dir, const std::string& changed) const;
-    bool writeTemporary(const std::string& pattern, const std::string& data, std::string* tmp) const;
+    bool syncFolder(const std::string& dir, const std::string& changed, int* error = nullptr) const;
+    bool writeTemporary(const std::string& pattern, const std::string& data, std::string* tmp,
+                        int* error = nullptr) const;
 };
 
 }  // namespace engine
