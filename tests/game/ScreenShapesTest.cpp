@@ -217,3 +217,36 @@ TEST(AppShellArt, PicturesFollowThePixelsReallyDrawn) {
 }
 
 }  // namespace
+
+namespace {
+
+// The shell picks the pictures at start and follows a size change that crosses the line;
+// the screen on show is refitted at once through the frame-size listener.
+TEST_F(ScreenShapesTest, TheShellFollowsTheFrameWithPicturesAndLayouts) {
+    Director* d = Director::getInstance();
+    d->setDisplaySize(Size());   // headless: the frame is all there is
+    useScreen(Size(480, 800));
+    {
+        AppShell shell;
+        ASSERT_TRUE(shell.applicationDidFinishLaunching());
+        runFrames(1);
+        auto folder = [] { return engine::FileUtils::getInstance()->getSearchPaths().front(); };
+        EXPECT_EQ(folder(), "iphone");
+        engine::Scene* welcome = d->getRunningScene();
+        ASSERT_NE(welcome, nullptr);
+        ASSERT_FALSE(welcome->getChildren().empty());
+        Node* layout = welcome->getChildren().front();
+        EXPECT_FLOAT_EQ(layout->getScale(), 1);
+        useScreen(Size(1080, 2400));
+        EXPECT_EQ(folder(), "ipadhd");
+        EXPECT_FLOAT_EQ(layout->getScale(), 0.75f);   // refitted at once, no new load
+        useScreen(Size(480, 800));
+        EXPECT_EQ(folder(), "iphone");
+        EXPECT_FLOAT_EQ(layout->getScale(), 1);
+    }
+    d->reset();
+    useScreen(Size(1280, 720));   // the shell is gone: nobody is told any more
+    useScreen(Size(480, 800));
+}
+
+}  // namespace
