@@ -38,7 +38,8 @@ pids+=($!)
 for _ in $(seq 100); do [ -s "$tmp/display" ] && break; sleep 0.05; done
 [ -s "$tmp/display" ] || fail "Xvfb did not start: $(cat "$tmp/xvfb.log")"
 export DISPLAY=":$(cat "$tmp/display")"
-openbox --sm-disable >"$tmp/openbox.log" 2>&1 &
+# Its own cache folder: openbox keeps a log there, and the tests never write under HOME.
+XDG_CACHE_HOME="$tmp/cache" openbox --sm-disable >"$tmp/openbox.log" 2>&1 &
 pids+=($!)
 sleep 0.3   # openbox takes over the screen; windows opened later are managed
 
