@@ -53,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, BMFontLayoutTest,
                                            BMText{"AB", 20, 20}, BMText{"BA", 22, 20}, BMText{"A?A", 20, 20},
                                            BMText{"A\nAA", 20, 40}),
                          testsupport::namedBy([](const BMText& c) {
-                             return std::string("text ") + c.text;
+                             return *c.text ? std::string("text ") + c.text : std::string("no text");
                          }));
 
 TEST_F(LabelTest, BMFontRefusesMissingPagesAndJunk) {
