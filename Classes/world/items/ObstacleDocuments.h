@@ -1,10 +1,8 @@
 #pragma once
 // Documents: picked up like an item, they stick to the hero's jumps for a while.
-#include "engine/base/RefPtr.h"
-#include "engine/sceneio/AnimationManager.h"
-#include "objects/GameObj.h"
+#include "world/items/TimelineObstacle.h"
 
-class ObstacleDocuments : public ItemObject {
+class ObstacleDocuments : public TimelineObstacle {
 public:
     static ObstacleDocuments* create();
     bool init() override;
@@ -13,12 +11,6 @@ public:
     void playPickUpSound() override;
     void reset() override;
 
-    // The manager of the file that placed the obstacle. Kept with a reference: the
-    // obstacle must be able to rewind its timelines whenever its segment comes round.
-    engine::AnimationManager* getAnimationManager() const { return animationManager_.get(); }
-    void setAnimationManager(engine::AnimationManager* manager) { animationManager_ = manager; }
-
 private:
     ObstacleDocuments() = default;
-    engine::RefPtr<engine::AnimationManager> animationManager_;
 };

@@ -1,11 +1,9 @@
 #pragma once
 // The screen: a hero landing on it breaks it (timeline "disappear") and bounces off.
-#include "engine/base/RefPtr.h"
-#include "engine/sceneio/AnimationManager.h"
 #include "engine/sceneio/NodeLoaderListener.h"
-#include "objects/GameObj.h"
+#include "world/items/TimelineObstacle.h"
 
-class ObstacleScreen : public ItemObject, public engine::NodeLoaderListener {
+class ObstacleScreen : public TimelineObstacle, public engine::NodeLoaderListener {
 public:
     static ObstacleScreen* create();
     bool init() override;
@@ -15,12 +13,6 @@ public:
     void reset() override;
     void onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) override;
 
-    // The manager of the file that placed the obstacle. Kept with a reference: the
-    // obstacle must be able to rewind its timelines whenever its segment comes round.
-    engine::AnimationManager* getAnimationManager() const { return animationManager_.get(); }
-    void setAnimationManager(engine::AnimationManager* manager) { animationManager_ = manager; }
-
 private:
     ObstacleScreen() = default;
-    engine::RefPtr<engine::AnimationManager> animationManager_;
 };

@@ -1,8 +1,6 @@
 #include "world/items/ObstacleSpringbed.h"
 
-#include "hero/Zephyx.h"
 #include "world/items/ItemPickUp.h"
-#include "world/items/ObstacleTimeline.h"
 
 using namespace engine;
 
@@ -14,14 +12,9 @@ ObstacleSpringbed::~ObstacleSpringbed() {
 }
 
 bool ObstacleSpringbed::init() {
-    if (!ItemObject::init()) return false;
+    if (!TimelineObstacle::init()) return false;
     setGameObjectType(kGameObjectSpringbed);
     return true;
-}
-
-static bool heroWasFalling(GameObject* other) {
-    Zephyx* hero = dynamic_cast<Zephyx*>(other);
-    return hero && hero->getCollsionState() == kZephyxStateFalling;
 }
 
 void ObstacleSpringbed::handleCollisionWith(GameObject* other, void* data) {
@@ -32,7 +25,7 @@ void ObstacleSpringbed::handleCollisionWith(GameObject* other, void* data) {
         // Re-arm when the bounce has played; the manager lives no longer than this node.
         animationManager_->setAnimationCompletedCallback([this]() { reset(); });
     }
-    ObstacleTimeline::run(animationManager_.get(), "springbed", this);
+    runTimeline("springbed");
     resumeSchedulerAndActions();
     ItemPickUp::playItemSound(this, ItemPickUp::Sound::IfMusicOn);
 }
@@ -40,6 +33,6 @@ void ObstacleSpringbed::handleCollisionWith(GameObject* other, void* data) {
 void ObstacleSpringbed::playPickUpSound() { ItemPickUp::playEffect("springbed.mp3"); }
 
 void ObstacleSpringbed::reset() {
-    ItemObject::reset();
+    TimelineObstacle::reset();
     setAlreadyCollised(false);
 }

@@ -1,11 +1,9 @@
 #pragma once
 // The spring bed: a hero landing on it is thrown up (timeline "springbed"); it re-arms when
 // the timeline ends, so it can throw him again in the same pass.
-#include "engine/base/RefPtr.h"
-#include "engine/sceneio/AnimationManager.h"
-#include "objects/GameObj.h"
+#include "world/items/TimelineObstacle.h"
 
-class ObstacleSpringbed : public ItemObject {
+class ObstacleSpringbed : public TimelineObstacle {
 public:
     static ObstacleSpringbed* create();
     ~ObstacleSpringbed() override;
@@ -15,12 +13,6 @@ public:
     void playPickUpSound() override;
     void reset() override;
 
-    // The manager of the file that placed the obstacle. Kept with a reference: the
-    // obstacle must be able to rewind its timelines whenever its segment comes round.
-    engine::AnimationManager* getAnimationManager() const { return animationManager_.get(); }
-    void setAnimationManager(engine::AnimationManager* manager) { animationManager_ = manager; }
-
 private:
     ObstacleSpringbed() = default;
-    engine::RefPtr<engine::AnimationManager> animationManager_;
 };
