@@ -147,11 +147,15 @@ void Zephyx::onEnter() {
 
 // --- helpers for the transitions ---------------------------------------------------------
 
-void Zephyx::stopFlight(bool alsoVisual) {
+// Every phase of the flight begins alike: what the last one ran stops, and the new one reads
+// its numbers from the action the last one named. Returns that action's name.
+std::string Zephyx::enterPhase(ZephyxStateType state) {
     // Leaving the launch early (an item cut it short) must not leave its shield showing.
     if (stateType_ == kZephyxStateBegin) hideMaxkNode();
     jumpNode_->stopAllActions();
-    if (alsoVisual && zephyxNode_) zephyxNode_->stopAllActions();
+    if (zephyxNode_) zephyxNode_->stopAllActions();
+    stateType_ = state;
+    return nextActionName_;
 }
 
 FiniteTimeAction* Zephyx::animAction(const std::string& name) {
@@ -180,8 +184,7 @@ static float winHeight() { return Director::getInstance()->getWinSize().height; 
 
 void Zephyx::stateToWaiting() {
     log("Zephyx::stateToWaiting");
-    stopFlight(true);
-    stateType_ = kZephyxStateWaiting;
+    enterPhase(kZephyxStateWaiting);
     nextActionName_ = "actionInitBoost";
     jumpNode_->runAction(Sequence::create(DelayTime::create(3.0f), call(this, &Zephyx::stateWaitingToBegin)));
 }
@@ -189,10 +192,8 @@ void Zephyx::stateToWaiting() {
 void Zephyx::stateWaitingToBegin() {
     log("Zephyx::stateWaitingToBegin");
     procAllGuideItem();
-    stopFlight(true);
-    stateType_ = kZephyxStateBegin;
+    const std::string action = enterPhase(kZephyxStateBegin);
     setZephyxAnimaType(kZephyxAnimaBoost);
-    const std::string action = nextActionName_;
     float totalTime = getActionTime(action, "totalTime");
     float totalDistance = getActionArgs(action, "totalDistance");
     float particleTime = getActionArgs(action, "particleTime");
@@ -221,9 +222,7 @@ void Zephyx::stateWaitingToBegin() {
 
 void Zephyx::stateToRasing() {
     log("Zephyx::stateToRasing");
-    stopFlight(true);
-    stateType_ = kZephyxStateRasing;
-    const std::string action = nextActionName_;
+    const std::string action = enterPhase(kZephyxStateRasing);
     float totalTime = getActionTime(action, "totalTime");
     float jumpHeight = getActionArgs(action, "jumpHeight");
     float totalDist = getActionArgs(action, "totalDist");
@@ -271,9 +270,7 @@ void Zephyx::stateFallingToDeath() {
 
 void Zephyx::stateNormalToBallon() {
     log("Zephyx::stateNormalToBallon");
-    stopFlight(true);
-    stateType_ = kZephyxStateBallon;
-    const std::string action = nextActionName_;
+    const std::string action = enterPhase(kZephyxStateBallon);
     float keepBloomTime = getActionTime(action, "keepBloomTime");
     float totalDistance = getActionArgs(action, "totalDistance");
     float totalTime = getActionTime(action, "totalTime");
@@ -286,9 +283,7 @@ void Zephyx::stateNormalToBallon() {
 
 void Zephyx::stateNormalToInvincible() {
     log("Zephyx::stateNormalToInvincible");
-    stopFlight(true);
-    stateType_ = kZephyxStateInvincible;
-    const std::string action = nextActionName_;
+    const std::string action = enterPhase(kZephyxStateInvincible);
     float totalTime = getActionTime(action, "totalTime");
     float totalDistance = getActionArgs(action, "totalDistance");
     float particleTime = getActionArgs(action, "particleTime");
@@ -308,9 +303,7 @@ void Zephyx::stateNormalToInvincible() {
 
 void Zephyx::hitFalling() {
     log("Zephyx::hitFalling");
-    stopFlight(true);
-    stateType_ = kZephyxStateFalling;
-    const std::string action = nextActionName_;
+    const std::string action = enterPhase(kZephyxStateFalling);
     float fallTime = getActionTime(action, "fallTime");
     float fallDistance = getActionArgs(action, "fallDistance");
     jumpNode_->runAction(Sequence::create(animAction("fall"),

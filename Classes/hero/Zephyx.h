@@ -153,7 +153,7 @@ private:
     void registerObservers();
     void writeDiagnosticArgs();
     void resetVerticalBookkeeping();
-    void stopFlight(bool alsoVisual);
+    std::string enterPhase(ZephyxStateType state);
     engine::FiniteTimeAction* animAction(const std::string& name);
     engine::Vec2 spritePosition() const;
     void swayStep(float dt);
