@@ -12,34 +12,22 @@ using namespace engine;
 namespace {
 ScreenFactory* factory = nullptr;
 
-ScreenFactory* installedFactory() {
-    if (!factory) logError("ScreenFlow: no screen factory is installed, no screen can be made");
-    return factory;
+Scene* fromFactory(Scene* (ScreenFactory::*create)()) {
+    if (!factory) {
+        logError("ScreenFlow: no screen factory is installed, no screen can be made");
+        return nullptr;
+    }
+    return (factory->*create)();
 }
 }  // namespace
 
 void ScreenFlow::setFactory(ScreenFactory* f) { factory = f; }
 ScreenFactory* ScreenFlow::getFactory() { return factory; }
 
-Scene* ScreenFlow::createRunScene() {
-    ScreenFactory* f = installedFactory();
-    return f ? f->createRunScene() : nullptr;
-}
-
-Scene* ScreenFlow::createHomeScene() {
-    ScreenFactory* f = installedFactory();
-    return f ? f->createHomeScene() : nullptr;
-}
-
-Scene* ScreenFlow::createPauseScene() {
-    ScreenFactory* f = installedFactory();
-    return f ? f->createPauseScene() : nullptr;
-}
-
-Scene* ScreenFlow::createSavestarShopScene() {
-    ScreenFactory* f = installedFactory();
-    return f ? f->createSavestarShopScene() : nullptr;
-}
+Scene* ScreenFlow::createRunScene() { return fromFactory(&ScreenFactory::createRunScene); }
+Scene* ScreenFlow::createHomeScene() { return fromFactory(&ScreenFactory::createHomeScene); }
+Scene* ScreenFlow::createPauseScene() { return fromFactory(&ScreenFactory::createPauseScene); }
+Scene* ScreenFlow::createSavestarShopScene() { return fromFactory(&ScreenFactory::createSavestarShopScene); }
 
 bool ScreenFlow::push(Scene* scene, const char* failMessage) {
     if (!scene) {
@@ -61,13 +49,8 @@ bool ScreenFlow::replace(Scene* scene, const char* failMessage) {
 
 bool ScreenFlow::startRun() {
     Scene* run = createRunScene();
-    if (!run) {
-        logError("ScreenFlow::startRun GameScene::create() return NULL!");
-        return false;
-    }
-    run->setTag(kGameSceneTag);
-    Director::getInstance()->replaceScene(run);
-    return true;
+    if (run) run->setTag(kGameSceneTag);
+    return replace(run, "ScreenFlow::startRun GameScene::create() return NULL!");
 }
 
 bool ScreenFlow::replaceWithLayer(Layer* layer) {
@@ -84,13 +67,8 @@ bool ScreenFlow::replaceWithLayer(Layer* layer) {
 
 bool ScreenFlow::pushPauseScene() {
     Scene* pause = createPauseScene();
-    if (!pause) {
-        log("pauseScene is NULL");
-        return false;
-    }
-    pause->setTag(kPauseSceneTag);
-    Director::getInstance()->pushScene(pause);
-    return true;
+    if (pause) pause->setTag(kPauseSceneTag);
+    return push(pause, "pauseScene is NULL");
 }
 
 void ScreenFlow::flushPendingSave() {
