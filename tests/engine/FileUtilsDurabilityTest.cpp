@@ -10,6 +10,7 @@
 #include "engine/platform/FileUtils.h"
 #include "support/FaultyFileSystem.h"
 #include "support/TempDir.h"
+#include "support/TestEnvironment.h"
 
 using namespace engine;
 using testsupport::FaultyFileSystem;
@@ -17,16 +18,8 @@ using Op = FaultyFileSystem::Op;
 
 namespace {
 
-std::vector<std::string>& logLines() {
-    static std::vector<std::string> lines;
-    return lines;
-}
-void captureLog(LogLevel, const char* line) { logLines().push_back(line); }
-bool logged(const std::string& part) {
-    for (const std::string& l : logLines())
-        if (l.find(part) != std::string::npos) return true;
-    return false;
-}
+using testsupport::clearLog;
+using testsupport::logged;
 
 std::vector<std::string>& durable() {
     static std::vector<std::string> paths;
@@ -37,15 +30,13 @@ void noteDurable(const std::string& path) { durable().push_back(path); }
 class FileUtilsDurabilityTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        logLines().clear();
+        clearLog();
         durable().clear();
-        setLogSink(&captureLog);
         fu->setDurableChangeHook(&noteDurable);
     }
     void TearDown() override {
         fu->setDurableChangeHook(nullptr);
         fu->setWritablePath("");
-        setLogSink(nullptr);
     }
     // Index of the first journal line equal to `line` at or after `from`; -1 when none.
     static int find(const FaultyFileSystem& fs, const std::string& line, int from = 0) {
@@ -86,7 +77,7 @@ TEST_F(FileUtilsDurabilityTest, AFolderThatCannotBeSyncedIsLoggedAndReported) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        logLines().clear();
+        clearLog();
         durable().clear();
         const std::string path = dir.write("zephyx_data.plist", "old");
         {

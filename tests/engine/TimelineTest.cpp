@@ -11,6 +11,7 @@
 #include "engine/sceneio/AnimationManager.h"
 #include "engine/sceneio/SceneReader.h"
 #include "support/CaseName.h"
+#include "support/TestEnvironment.h"
 
 using namespace engine;
 using namespace sceneiotest;
@@ -252,9 +253,6 @@ TEST_F(TimelineTest, CompletionThatReleasesTheRootIsSafe) {
     EXPECT_EQ(root, nullptr);
 }
 
-std::vector<std::string> g_logLines;
-void captureLog(LogLevel, const char* line) { g_logLines.emplace_back(line); }
-
 // Someone keeps the manager after its root is destroyed: running and stepping timelines
 // must leave the dead root alone, and the loss is logged once.
 TEST_F(TimelineTest, ManagerKeptPastItsRootStaysIdle) {
@@ -265,18 +263,16 @@ TEST_F(TimelineTest, ManagerKeptPastItsRootStaysIdle) {
     root->release();
     root = nullptr;
     AutoreleasePool::getInstance()->drain();
-    g_logLines.clear();
-    setLogSink(captureLog);
+    testsupport::clearLog();
     EXPECT_EQ(am->getRootNode(), nullptr);
     am->runAnimationsForSequenceNamed("move");
     am->update(0.5f);
     am->runAnimationsForSequenceIdTweenDuration(0, 0.2f);
     am->update(0.5f);
-    setLogSink(nullptr);
     EXPECT_EQ(am->getRunningSequenceName(), "");
     EXPECT_EQ(keptHero->getPosition(), heroAt);
     int gone = 0;
-    for (const std::string& l : g_logLines) gone += l.find("root node is gone") != std::string::npos;
+    for (const std::string& l : testsupport::logLines()) gone += l.find("root node is gone") != std::string::npos;
     EXPECT_EQ(gone, 1);
     keptHero->release();
     am->release();

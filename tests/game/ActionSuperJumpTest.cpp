@@ -11,6 +11,7 @@
 #include "engine/scene/Node.h"
 #include "hero/ActionSuperJump.h"
 #include "support/CaseName.h"
+#include "support/TestEnvironment.h"
 
 using engine::Node;
 using engine::RefPtr;
@@ -123,16 +124,11 @@ TEST(ZephyxJumpBy, IllegalHeightsLogAndStayFinite) {
         {0, 0, -50, "height1 can not be 0"},                              // a tail from nowhere
         {10, 0, -50, "Parameter height or position.y Illegal, when tailDistance is set."},
     };
-    static std::vector<std::string> lines;
     for (const Bad& c : cases) {
-        lines.clear();
-        engine::setLogSink([](engine::LogLevel, const char* l) { lines.push_back(l); });
+        testsupport::clearLog();
         RefPtr<Node> node(Node::create());
         RefPtr<ZephyxJumpBy> a(ZephyxJumpBy::create(1, Vec2(5, c.y), c.height, c.tail));
-        engine::setLogSink(nullptr);
-        bool found = false;
-        for (const std::string& l : lines) found = found || l.find(c.message) != std::string::npos;
-        EXPECT_TRUE(found) << c.message;
+        EXPECT_TRUE(testsupport::logged(c.message)) << c.message;
         EXPECT_GT(a->getDuration(), 0);
         for (float y : sampleY(a.get(), {0, 0.3f, 0.7f, 1}, node.get())) EXPECT_TRUE(std::isfinite(y));
         EXPECT_NEAR(node->getPositionX(), 5, 1e-4);   // the sideways part always runs

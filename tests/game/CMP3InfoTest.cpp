@@ -12,6 +12,7 @@
 
 #include "engine/base/Log.h"
 #include "support/TempDir.h"
+#include "support/TestEnvironment.h"
 #include "world/CMP3Info.h"
 
 namespace {
@@ -221,13 +222,6 @@ Bytes readFixture(const std::string& name) {
     return out.str();
 }
 
-std::vector<std::string>& errorLines() {
-    static std::vector<std::string> lines;
-    return lines;
-}
-void keepErrors(engine::LogLevel level, const char* line) {
-    if (level == engine::LogLevel::Error) errorLines().push_back(line);
-}
 
 TEST_F(CMP3InfoTest, RealEncoderOutputMeasuresItsPlayingTime) {
     struct Real {
@@ -297,15 +291,14 @@ TEST_F(CMP3InfoTest, FilesThatAreNotMp3HaveNoLength) {
         EXPECT_EQ(info.GetLength(), 0);
         EXPECT_EQ(info.GetFrameCount(), 0);
     }
-    // Opening such a file says so on the error log.
+    // Opening such a file says so on the error log (only error lines are kept from here on).
     engine::setLogLevel(engine::LogLevel::Error);
-    errorLines().clear();
-    engine::setLogSink(&keepErrors);
+    testsupport::clearLog();
     CMP3Info wav(dir_.write("renamed.mp3", files[0].second));
-    engine::setLogSink(nullptr);
+    const std::vector<std::string> errors = testsupport::logLines();
     EXPECT_EQ(wav.GetLength(), 0);
-    ASSERT_EQ(errorLines().size(), 1u);
-    EXPECT_NE(errorLines()[0].find("renamed.mp3 is not MP3"), std::string::npos) << errorLines()[0];
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("renamed.mp3 is not MP3"), std::string::npos) << errors[0];
 }
 
 TEST_F(CMP3InfoTest, TheShippedOpeningTrackLastsTwelveSeconds) {

@@ -19,6 +19,7 @@
 #include "engine/ui/ParticleSystem.h"
 #include "hero/Zephyx.h"
 #include "shell/AppShell.h"
+#include "support/TestEnvironment.h"
 #include "objects/EffectMgr.h"
 #include "world/items/CoinNode.h"
 #include "world/items/ItemLoaders.h"
@@ -28,13 +29,8 @@
 
 namespace {
 
-std::vector<std::string> gLog;
-void captureLog(engine::LogLevel, const char* line) { gLog.push_back(line); }
-bool logged(const std::string& part) {
-    for (const std::string& l : gLog)
-        if (l.find(part) != std::string::npos) return true;
-    return false;
-}
+using testsupport::clearLog;
+using testsupport::logged;
 
 class ItemObjectsTest : public ::testing::Test {
 protected:
@@ -50,12 +46,10 @@ protected:
         scene_ = engine::Scene::create();
         d->runWithScene(scene_.get());
         d->drawScene(0);
-        gLog.clear();
-        engine::setLogSink(&captureLog);
+        clearLog();
         setMusic("on");
     }
     void TearDown() override {
-        engine::setLogSink(nullptr);
         scene_.reset();
         engine::Director::getInstance()->reset();
     }

@@ -17,7 +17,7 @@
 
 using namespace worldtest;
 using herotest::logged;
-using herotest::logLines;
+using herotest::clearLog;
 
 namespace {
 
@@ -261,7 +261,7 @@ TEST_F(LevelFinishTest, TheScreenClosesOnlyWhenOnTopAndReportsAnotherLevel) {
         director->reset();
         director->runWithScene(engine::Scene::create());
         director->drawScene(0);
-        logLines().clear();
+        clearLog();
         engine::RefPtr<LevelFinishScene> scene = LevelFinishScene::create();
         ASSERT_NE(scene.get(), nullptr);
         scene->getLayer()->setNewLevel(4);

@@ -56,7 +56,7 @@ TEST_F(SegmentFilesTest, EveryLevelFileIsAClimbableSegment) {
 }
 
 TEST_F(SegmentFilesTest, AFileThatIsNotASegmentGivesNothing) {
-    herotest::logLines().clear();
+    herotest::clearLog();
     EXPECT_EQ(ForeGroupLayerLoader::load("ui-pause.ccbi"), nullptr);   // its root is another class
     EXPECT_EQ(ForeGroupLayerLoader::load("ForeGroupLayer_099_001.ccbi"), nullptr);
     EXPECT_TRUE(herotest::logged("ForeGroupLayer_099_001"));

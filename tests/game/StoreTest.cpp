@@ -39,21 +39,14 @@
 #include "support/FaultyFileSystem.h"
 #include "support/TempDir.h"
 #include "support/CaseName.h"
+#include "support/TestEnvironment.h"
 
 using namespace engine;
 
 namespace {
 
-std::vector<std::string>& logLines() {
-    static std::vector<std::string> lines;
-    return lines;
-}
-void captureLog(LogLevel, const char* line) { logLines().push_back(line); }
-bool logged(const std::string& part) {
-    for (const std::string& l : logLines())
-        if (l.find(part) != std::string::npos) return true;
-    return false;
-}
+using testsupport::clearLog;
+using testsupport::logged;
 
 template <typename T>
 T* findFirst(Node* node) {
@@ -95,15 +88,13 @@ protected:
         FileUtils::getInstance()->setResourceRoot(ZEPHYX_TEST_RESOURCES);
         FileUtils::getInstance()->setSearchPaths(AppShell::searchPathsFor("iphone"));
         ZephyxDataMgr::destroyInstanceForTests();
-        logLines().clear();
-        setLogSink(captureLog);
+        clearLog();
         // A bottom scene, so the shop has something to pop back to.
         home_ = Scene::create();
         d->runWithScene(home_);
         frame();
     }
     void TearDown() override {
-        setLogSink(nullptr);
         Director::getInstance()->reset();
         ZephyxDataMgr::destroyInstanceForTests();
         FileUtils::getInstance()->setWritablePath("");
@@ -570,7 +561,7 @@ TEST_F(StoreTest, ShopDialogSwallowsTapsOnTheListBelow) {
     frame();
     // A tap on the last offer's buy button, which the dialog's clear backdrop lets show through.
     const Vec2 p(327, 142);
-    logLines().clear();
+    clearLog();
     Input::getInstance()->injectTouchBegan(p);
     Input::getInstance()->injectTouchEnded(p);
     frames(2);

@@ -30,7 +30,7 @@ TEST_F(WorldSegmentsTest, LevelsOutsideTheTableAreClampedAndLogged) {
     struct Case { int level, played; bool logged; };
     const Case cases[] = {{1, 1, false}, {30, 30, false}, {0, 1, true}, {-4, 1, true}, {31, 30, true}, {1000, 30, true}};
     for (const Case& c : cases) {
-        herotest::logLines().clear();
+        herotest::clearLog();
         EXPECT_EQ(GameLayer::clampLevel(c.level), c.played) << c.level;
         EXPECT_EQ(herotest::logged("out of 1..30"), c.logged) << c.level;
     }
@@ -86,7 +86,7 @@ TEST_F(WorldSegmentsTest, NextSegmentsComeInOrderStackedHundredToOneFiftyAbove) 
         EXPECT_LT(gap, 150);
     }
     // All five are on: nothing more is added.
-    herotest::logLines().clear();
+    herotest::clearLog();
     layer->loadNextForeground();
     EXPECT_EQ(activeCount(), 5u);
     EXPECT_TRUE(herotest::logged("wrong! foreground is fullcache."));

@@ -89,7 +89,7 @@ TEST_F(WorldTraversalTest, HiddenItemsAndItemsWithoutACollisionChildAreSkipped) 
     ProbeItem* hidden = probeAt(s, {0, 0});
     hidden->setVisible(false);
     ProbeItem* bodiless = probeAt(s, {0, 0}, false);
-    herotest::logLines().clear();
+    herotest::clearLog();
     layer_->procPlayerItemCollision();
     EXPECT_EQ(hidden->hits, 0);
     EXPECT_EQ(bodiless->hits, 0);

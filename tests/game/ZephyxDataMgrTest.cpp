@@ -20,21 +20,14 @@
 #include "engine/scene/Scheduler.h"
 #include "support/FaultyFileSystem.h"
 #include "support/TempDir.h"
+#include "support/TestEnvironment.h"
 
 namespace {
 using engine::Dictionary;
 using engine::FileUtils;
 
-std::vector<std::string>& logLines() {
-    static std::vector<std::string> lines;
-    return lines;
-}
-void captureLog(engine::LogLevel, const char* line) { logLines().push_back(line); }
-bool logged(const std::string& part) {
-    for (const std::string& l : logLines())
-        if (l.find(part) != std::string::npos) return true;
-    return false;
-}
+using testsupport::clearLog;
+using testsupport::logged;
 
 // A save file in the layout the game writes, with every value given as text.
 std::string saveFile(const std::string& guide, const std::string& normal, const std::string& money,
@@ -56,13 +49,11 @@ protected:
     void SetUp() override {
         ZephyxDataMgr::destroyInstanceForTests();
         FileUtils::getInstance()->setWritablePath(dir_.path());
-        logLines().clear();
-        engine::setLogSink(&captureLog);
+        clearLog();
     }
     void TearDown() override {
         ZephyxDataMgr::destroyInstanceForTests();
         FileUtils::getInstance()->setWritablePath("");
-        engine::setLogSink(nullptr);
         engine::AutoreleasePool::getInstance()->drain();   // no frame runs in these tests
     }
     ZephyxDataMgr* data() { return ZephyxDataMgr::instance(); }
@@ -213,7 +204,7 @@ TEST_F(ZephyxDataMgrTest, CountersRefuseBadAmountsAndStayInRange) {
     EXPECT_EQ(data()->subSavestar(3), 0);
     EXPECT_EQ(saved("playerTotalSavestars"), "0");
     data()->setHighScore(50);
-    logLines().clear();
+    clearLog();
     EXPECT_EQ(data()->setHighScore(20), 20);
     EXPECT_TRUE(logged("your score is less than the orignal one, maby you are wrong?"));
     EXPECT_EQ(saved("highScore"), "20");
@@ -291,7 +282,7 @@ TEST_F(ZephyxDataMgrTest, AnUnwritableDirectoryIsLoggedAndRetried) {
     // A file where the folder should be: no write can succeed there, even as root.
     const std::string blocked = dir_.write("blocked", "not a folder");
     FileUtils::getInstance()->setWritablePath(blocked);
-    logLines().clear();
+    clearLog();
     EXPECT_EQ(data()->getMoneyNum(), 10000);
     EXPECT_TRUE(data()->isDataChanged());
     EXPECT_TRUE(logged("failed"));

@@ -18,21 +18,14 @@
 #include "hero/Zephyx.h"
 #include "shell/AppShell.h"
 #include "support/TempDir.h"
+#include "support/TestEnvironment.h"
 #include "world/GameLayer.h"
 #include "world/GameScene.h"
 
 namespace herotest {
 
-inline std::vector<std::string>& logLines() {
-    static std::vector<std::string> lines;
-    return lines;
-}
-inline void captureLog(engine::LogLevel, const char* line) { logLines().push_back(line); }
-inline bool logged(const std::string& part) {
-    for (const std::string& l : logLines())
-        if (l.find(part) != std::string::npos) return true;
-    return false;
-}
+using testsupport::clearLog;
+using testsupport::logged;
 
 // One action of a configuration file: name and key/value pairs.
 struct ConfAction {
@@ -61,12 +54,10 @@ protected:
         ZephyxDataMgr::destroyInstanceForTests();
         TaskManager::destroyInstanceForTests();
         useResources(ZEPHYX_TEST_RESOURCES);
-        logLines().clear();
-        engine::setLogSink(&captureLog);
+        clearLog();
         Zephyx::setSwayLevel(30);
     }
     void TearDown() override {
-        engine::setLogSink(nullptr);
         hero_.reset();
         engine::Director::getInstance()->reset();
         ZephyxDataMgr::destroyInstanceForTests();

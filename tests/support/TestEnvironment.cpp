@@ -16,6 +16,7 @@ namespace {
 std::unique_ptr<TempDir> folder;
 std::string folderPath;
 std::vector<std::string> lines;
+engine::LogLevel levelBefore = engine::LogLevel::Debug;
 
 void capture(engine::LogLevel, const char* line) { lines.push_back(line); }
 
@@ -31,13 +32,16 @@ void TestEnvironment::install() {
 }
 
 const std::string& TestEnvironment::dataFolder() { return folderPath; }
-const std::vector<std::string>& TestEnvironment::logLines() { return lines; }
 
-bool TestEnvironment::logged(const std::string& part) {
+const std::vector<std::string>& logLines() { return lines; }
+
+bool logged(const std::string& part) {
     for (const std::string& l : lines)
         if (l.find(part) != std::string::npos) return true;
     return false;
 }
+
+void clearLog() { lines.clear(); }
 
 void TestEnvironment::OnTestStart(const ::testing::TestInfo&) {
     folder = std::make_unique<TempDir>();
@@ -45,11 +49,13 @@ void TestEnvironment::OnTestStart(const ::testing::TestInfo&) {
     resetGame();
     engine::FileUtils::getInstance()->setWritablePath(folderPath);
     lines.clear();
+    levelBefore = engine::getLogLevel();
     engine::setLogSink(&capture);
 }
 
 void TestEnvironment::OnTestEnd(const ::testing::TestInfo&) {
     engine::setLogSink(nullptr);
+    engine::setLogLevel(levelBefore);
     resetGame();
     // The next test gets a folder of its own; nothing falls back to the per-user folder.
     engine::FileUtils::getInstance()->setWritablePath(folderPath);
