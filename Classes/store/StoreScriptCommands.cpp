@@ -94,8 +94,9 @@ bool shopCommand(const Args& a, std::string* e) {
         *e = "unknown shop action '" + a[0] + "'";
         return false;
     }
-    if (ScreenFlow::push(BuySavestarScene::create(), "the save-star shop could not be made")) return true;
-    *e = "the save-star shop could not be made";
+    const char* failed = "the save-star shop could not be made";
+    if (ScreenFlow::push(BuySavestarScene::create(), failed)) return true;
+    *e = failed;
     return false;
 }
 }  // namespace
