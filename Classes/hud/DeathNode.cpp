@@ -75,15 +75,14 @@ void DeathNode::onDeath() {
 }
 
 void DeathNode::removeFromHolder() {
-    // Our parent is the HUD's holder. Keep us alive to the end of the frame: we may be
-    // inside our own button's handler or our timeline's completion.
+    // Our parent is the HUD's holder. It drops the last reference while we may still be
+    // inside our own button's handler or our timeline's completion: keep us alive to the
+    // end of the frame.
     Node* holder = getParent();
     if (!holder) {
         logError("DeathNode: the prompt is not in the HUD's prompt holder (tag 100)");
         return;
     }
-    // The holder drops the last reference while our own handler still runs: keep us
-    // alive until the frame ends.
     retain();
     autorelease();
     holder->removeChild(this, true);
