@@ -22,7 +22,6 @@ Scene* fromFactory(Scene* (ScreenFactory::*create)()) {
 }  // namespace
 
 void ScreenFlow::setFactory(ScreenFactory* f) { factory = f; }
-ScreenFactory* ScreenFlow::getFactory() { return factory; }
 
 Scene* ScreenFlow::createRunScene() { return fromFactory(&ScreenFactory::createRunScene); }
 Scene* ScreenFlow::createHomeScene() { return fromFactory(&ScreenFactory::createHomeScene); }

@@ -15,7 +15,6 @@ class ScreenFlow {
 public:
     // The factory is not owned; the shell's lives as long as the process.
     static void setFactory(ScreenFactory* factory);
-    static ScreenFactory* getFactory();
 
     // New screens from the installed factory; none (logged) when there is no factory.
     static engine::Scene* createRunScene();
