@@ -21,6 +21,10 @@
 using namespace engine;
 namespace fs = std::filesystem;
 
+namespace {
+const char* const kDefaultSkill = "perfect";   // the bot as it always played
+}
+
 struct PlaySession::State {
     ReplayFile recording;           // --record: filled as the game goes
     ReplayFile replay;              // --replay: what is played back
@@ -51,6 +55,13 @@ bool PlaySession::prepare() {
         opts_.height = state_->replay.height;
         opts_.hasSeed = state_->replay.hasSeed;
         opts_.seed = state_->replay.seed;
+        opts_.startLevel = state_->replay.startLevel;
+    }
+    AutoplaySkill skill;
+    if (opts_.autoplay > 0 && !opts_.autoplaySkill.empty() && !AutoplaySkill::byName(opts_.autoplaySkill, &skill)) {
+        std::fprintf(stderr, "zephyx: --autoplay-skill wants %s, got '%s'\n", AutoplaySkill::names(),
+                     opts_.autoplaySkill.c_str());
+        return false;
     }
     const bool needsOwnFolder = !opts_.replay.empty() || opts_.autoplay > 0;
     if (needsOwnFolder && !opts_.dataDir.empty() && !opts_.freshData) {
@@ -83,6 +94,7 @@ bool PlaySession::begin() {
         ReplayFile& rec = state_->recording;
         rec.hasSeed = opts_.hasSeed;
         rec.seed = opts_.seed;
+        rec.startLevel = opts_.startLevel;
         rec.width = opts_.width;
         rec.height = opts_.height;
         rec.takeStartFiles(FileUtils::getInstance()->getWritablePath());
@@ -96,7 +108,10 @@ bool PlaySession::begin() {
         });
     }
     if (opts_.autoplay > 0) {
-        state_->bot = std::make_unique<AutoplayBot>(static_cast<int>(opts_.autoplay), opts_.hasSeed ? opts_.seed : 0);
+        AutoplaySkill skill;
+        AutoplaySkill::byName(opts_.autoplaySkill.empty() ? kDefaultSkill : opts_.autoplaySkill, &skill);
+        state_->bot = std::make_unique<AutoplayBot>(static_cast<int>(opts_.autoplay), opts_.hasSeed ? opts_.seed : 0, skill);
+        state_->bot->setLevelLimit(opts_.autoplayLevels);
         state_->bot->onRunEnd = [](const AutoplayResult& r) { std::printf("%s\n", AutoplayReport::runLine(r).c_str()); };
         state_->bot->onReseed = [this](long seed) {
             if (!opts_.record.empty()) state_->recording.reseeds.push_back({Director::getInstance()->getTotalFrames(), seed});

@@ -22,6 +22,7 @@
 #include "engine/testing/LaunchOptions.h"
 #include "engine/testing/ScriptRunner.h"
 
+#include "config/RunStartLevel.h"
 #include "shell/AppShell.h"
 
 namespace fs = std::filesystem;
@@ -240,6 +241,7 @@ int main(int argc, char** argv) {
     PlaySession session(opts, logLevelAsked);   // --record, --replay, --autoplay
     const bool inSession = session.wantsSession();
     if (inSession && !session.prepare()) return 2;
+    if (opts.startLevel > 0) RunStartLevel::set(opts.startLevel);   // a replay brings its own
     if (opts.headless) {
         setenv("SDL_VIDEODRIVER", "dummy", 0);
         setenv("SDL_AUDIODRIVER", "dummy", 0);

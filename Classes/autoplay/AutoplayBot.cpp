@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <vector>
+#include "autoplay/BotSight.h"
 #include "engine/base/Array.h"
 #include "engine/platform/Input.h"
 #include "engine/scene/Director.h"
@@ -12,55 +13,20 @@
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItem.h"
 #include "hero/Zephyx.h"
-#include "world/GameLayer.h"
 #include "objects/GameObj.h"
+#include "world/ForeGroupLayer.h"
+#include "world/GameLayer.h"
 #include "world/GameScene.h"
 
 using namespace engine;
 
 namespace {
 
-// What an item is worth to the bot as the next thing to touch; 0 means never aim at it.
-float itemWorth(GameObjectType kind, bool falling) {
-    switch (kind) {
-        case kGameObjectGoldVoltra: case kGameObjectSilverVoltra: case kGameObjectVoltraLogo: return 5;
-        case kGameObjectYueLao: case kGameObjectCaiShen: case kGameObjectFuXing: return 4;
-        case kGameObjectSpringbed: case kGameObjectUmbrella: return 3;
-        case kGameObjectDesk: case kGameObjectScreen: case kGameObjectKeyboard: case kGameObjectDocuments: return 2;
-        case kGameObjectCoin: return 1;   // a hearts coin relaunches nobody: not worth aiming at
-        case kGameObjectMaleBoss: case kGameObjectFemaleBoss: return falling ? 2 : 0;   // a stomp relaunches
-        default: return 0;
-    }
-}
-
-bool isHazard(GameObjectType kind, bool falling) {
-    if (kind == kGameObjectRedBomb || kind == kGameObjectGarbageFood) return true;
-    return !falling && (kind == kGameObjectMaleBoss || kind == kGameObjectFemaleBoss);
-}
-
-void collectItems(Node* node, std::vector<ItemObject*>* out) {
-    for (Node* child : node->getChildren()) {
-        if (auto* item = dynamic_cast<ItemObject*>(child)) out->push_back(item);
-        else collectItems(child, out);
-    }
-}
-
-Vec2 worldOf(const Node* n) {
-    return n->getParent() ? n->getParent()->convertToWorldSpace(n->getPosition()) : n->getPosition();
-}
-
 // A boss or bomb close to the hero that has just been touched: what threw him down.
 bool touchedHazardNear(GameLayer* layer, const Vec2& h) {
-    if (!layer->getForegrounds()) return false;
-    for (Ref* r : *layer->getForegrounds()) {
-        std::vector<ItemObject*> items;
-        collectItems(static_cast<Node*>(r), &items);
-        for (ItemObject* item : items) {
-            const GameObjectType kind = item->getGameObjectType();
-            if (!isHazard(kind, false) || !item->getAlreadyCollised()) continue;
-            const Vec2 p = worldOf(item);
-            if (std::fabs(p.y - h.y) < 200 && std::fabs(p.x - h.x) < 200) return true;
-        }
+    for (const SeenItem& s : BotSight::look(layer)) {
+        if (!BotSight::isHazard(s.kind, false) || !s.item->getAlreadyCollised()) continue;
+        if (std::fabs(s.pos.y - h.y) < 200 && std::fabs(s.pos.x - h.x) < 200) return true;
     }
     return false;
 }
@@ -79,24 +45,12 @@ MenuItem* findButton(Scene* scene, const char* selector) {
     return static_cast<MenuItem*>(found);
 }
 
-float wrapped(float dx, float width) {
-    if (dx > width / 2) dx -= width;
-    if (dx < -width / 2) dx += width;
-    return dx;
-}
-
 }  // namespace
 
-AutoplayBot::AutoplayBot(int runs, long seed) : runs_(runs), seed_(seed) {}
+AutoplayBot::AutoplayBot(int runs, long seed, const AutoplaySkill& skill)
+    : runs_(runs), seed_(seed), skill_(skill), pilot_(skill) {}
 
 long AutoplayBot::runSeed(long seed, int run) { return seed * 100003L + run; }
-
-float AutoplayBot::steerTilt(float heroX, float targetX, float width) {
-    const float dx = wrapped(targetX - heroX, width);
-    if (std::fabs(dx) <= 6) return 0;
-    // Thousandths only, so a replay's text holds the very value sent.
-    return std::round(std::max(-0.8f, std::min(0.8f, dx / 110)) * 1000) / 1000;
-}
 
 bool AutoplayBot::onFrame(unsigned long frame) {
     (void)frame;
@@ -129,11 +83,12 @@ bool AutoplayBot::onFrame(unsigned long frame) {
         const ZephyxStateType state = hero->getZephyxStateType();
         if (state == kZephyxStateDeath && hero->getSaves() > 0 && tapButton(scene, "onSavePressed", false)) {
             ++current_.revives;
+            current_.firstFall = false;   // he goes on: that fall did not end the run
             return true;
         }
-        steer(layer, hero);
+        sendTilt(pilot_.steer(layer, hero));
     } else if (std::strcmp(name, "HomeScene") == 0) {
-        if (inRun_) finishRun("frame cap");
+        if (inRun_) finishRun(capCause_.empty() ? "frame cap" : capCause_);
         if (!isDone()) tapButton(scene, "onStartPressed", true);
     } else if (std::strcmp(name, "GameOverScene") == 0) {
         if (inRun_) finishRun(causeOfEnd());
@@ -159,30 +114,87 @@ bool AutoplayBot::tapButton(Scene* scene, const char* selector, bool reseedFirst
     return true;
 }
 
+void AutoplayBot::startResult(GameLayer* layer) {
+    inRun_ = true;
+    layer_ = layer;
+    current_ = AutoplayResult();
+    current_.run = static_cast<int>(results_.size());
+    current_.seed = runSeed(seed_, current_.run);
+    current_.skill = skill_.name;
+    current_.startLevel = current_.level = layer->getCurLevel();
+    runFrames_ = lastKnock_ = deathFrame_ = 0;
+    prevState_ = 0;
+    prevClimb_ = 0;
+    levelBase_ = 0;
+    deaths_ = 0;
+    capped_ = false;
+    capCause_.clear();
+    lastTilt_ = 0;
+    pilot_.startRun(current_.seed);
+}
+
+// A relaunch shows as a climb that speeds up from one frame to the next while he flies on
+// a jump; the end of the launch (which slows him) and its start are not counted.
+void AutoplayBot::countRelaunch(Zephyx* hero, ZephyxStateTypeValue state) {
+    const float climb = hero->getMoveDistanceY(0);
+    const bool flying = prevState_ == kZephyxStateRasing || prevState_ == kZephyxStateFalling;
+    if (flying && state != kZephyxStateDeath && climb > prevClimb_ + 1) ++current_.relaunches;
+    prevClimb_ = climb;
+}
+
 void AutoplayBot::watchRun(GameLayer* layer, Zephyx* hero) {
     if (!inRun_ || layer != layer_) {
         if (inRun_) finishRun(causeOfEnd());   // a new run replaced the old one directly
-        inRun_ = true;
-        layer_ = layer;
-        current_ = AutoplayResult();
-        current_.run = static_cast<int>(results_.size());
-        current_.seed = runSeed(seed_, current_.run);
-        runFrames_ = lastKnock_ = deathFrame_ = 0;
-        prevState_ = 0;
-        capped_ = false;
-        lastTilt_ = 0;
+        startResult(layer);
     }
     ++runFrames_;
     current_.height = std::max(current_.height, hero->getScore());
     current_.coins = hero->getCoins();
-    current_.level = layer->getCurLevel();
+    if (layer->getCurLevel() != current_.level) {
+        current_.level = layer->getCurLevel();
+        current_.levelFrames.push_back(runFrames_);
+        levelBase_ = hero->getScore();
+    }
+    current_.levelHeight = current_.height - levelBase_;
     current_.frames = runFrames_;
     const ZephyxStateType state = hero->getZephyxStateType();
+    countRelaunch(hero, state);
+    if (prevState_ != kZephyxStateFalling && state == kZephyxStateFalling) lastApex_ = hero->getZephyxWorldPos();
     if (prevState_ == kZephyxStateRasing && state == kZephyxStateFalling && touchedHazardNear(layer, hero->getZephyxWorldPos()))
         lastKnock_ = runFrames_;
-    if (state == kZephyxStateDeath && prevState_ != kZephyxStateDeath) deathFrame_ = runFrames_;
+    if (state == kZephyxStateDeath && prevState_ != kZephyxStateDeath) {
+        deathFrame_ = runFrames_;
+        if (deaths_++ == 0 && current_.relaunches == 0) current_.firstFall = true;
+        noteWhereItEnded(layer);
+    }
     prevState_ = state;
-    if (runFrames_ >= kRunFrameCap) capped_ = true;
+    if (runFrames_ >= kRunFrameCap) capped_ = true, capCause_ = "frame cap";
+    if (levelLimit_ > 0 && !capped_ && reachedLevelLimit()) capped_ = true, capCause_ = "level limit";
+}
+
+// The tenth level is the last the scenery reaches: there a level's climb stands for a level.
+bool AutoplayBot::reachedLevelLimit() const {
+    const int climbed = current_.level - current_.startLevel;
+    if (climbed >= levelLimit_) return true;
+    return current_.level >= kLastLevel && current_.levelHeight >= kLevelClimb * (levelLimit_ - climbed);
+}
+
+// The segment file and the height in it of the hero's last turn before he dropped out: where
+// the run was lost, so that a level's designer sees which stretch ends runs.
+void AutoplayBot::noteWhereItEnded(GameLayer* layer) {
+    current_.endSegment.clear();
+    current_.endSegmentY = 0;
+    for (Ref* r : *layer->getForegrounds()) {
+        auto* segment = static_cast<ForeGroupLayer*>(r);
+        const float y = lastApex_.y - segment->getPositionY();
+        if (y < 0 || y > segment->getContentSize().height + 150) continue;
+        for (int i = 0; i < GameLayer::kSegmentsPerLevel; ++i) {
+            if (layer->getCachedForeground(segment->getLevel(), i) != segment) continue;
+            current_.endSegment = GameLayer::foregroundFileName(segment->getLevel(), i);
+            current_.endSegmentY = static_cast<int>(y);
+            return;
+        }
+    }
 }
 
 std::string AutoplayBot::causeOfEnd() const {
@@ -196,49 +208,6 @@ void AutoplayBot::finishRun(const std::string& cause) {
     inRun_ = false;
     layer_ = nullptr;
     if (onRunEnd) onRunEnd(current_);
-}
-
-void AutoplayBot::steer(GameLayer* layer, Zephyx* hero) {
-    const ZephyxStateType state = hero->getZephyxStateType();
-    if (state == kZephyxStateDeath || state == kZephyxStateGameOver || !layer->getForegrounds()) {
-        sendTilt(0);
-        return;
-    }
-    const bool falling = state == kZephyxStateFalling;
-    const Vec2 h = hero->getZephyxWorldPos();
-    const float width = Director::getInstance()->getWinSize().width;
-    ItemObject* best = nullptr;
-    float bestScore = 0;
-    std::vector<Vec2> hazards;
-    for (Ref* r : *layer->getForegrounds()) {
-        std::vector<ItemObject*> items;
-        collectItems(static_cast<Node*>(r), &items);
-        for (ItemObject* item : items) {
-            if (!item->isVisible() || item->getAlreadyCollised()) continue;
-            const GameObjectType kind = item->getGameObjectType();
-            const Vec2 p = worldOf(item);
-            const float dy = p.y - h.y;
-            if (isHazard(kind, falling) && std::fabs(dy) < 260) hazards.push_back(p);
-            const float worth = itemWorth(kind, falling);
-            if (worth <= 0) continue;
-            // Within reach: above and not too far while rising, below while falling.
-            const bool reach = falling ? (dy < 40 && dy > -650) : (dy > 10 && dy < 450);
-            if (!reach) continue;
-            const float dx = std::fabs(wrapped(p.x - h.x, width));
-            const float score = worth * 100 - std::fabs(dy) * 0.4f - dx * 0.5f;
-            if (!best || score > bestScore) {
-                best = item;
-                bestScore = score;
-            }
-        }
-    }
-    float targetX = best ? worldOf(best).x : h.x;
-    // Hazards close in height push the target sideways, away from them.
-    for (const Vec2& z : hazards) {
-        const float dx = wrapped(targetX - z.x, width);
-        if (std::fabs(dx) < 70) targetX = z.x + (dx >= 0 ? 90.0f : -90.0f);
-    }
-    sendTilt(steerTilt(h.x, targetX, width));
 }
 
 void AutoplayBot::sendTilt(float tilt) {

@@ -5,8 +5,8 @@
 
 std::string AutoplayReport::runLine(const AutoplayResult& r) {
     char buf[200];
-    std::snprintf(buf, sizeof buf, "run %4d  height %7d  coins %6d  level %2d  %-13s frames %6lu  revives %d", r.run + 1,
-                  r.height, r.coins, r.level, r.cause.c_str(), r.frames, r.revives);
+    std::snprintf(buf, sizeof buf, "run %4d  height %7d  coins %6d  level %2d  %-13s frames %6lu  revives %d%s", r.run + 1,
+                  r.height, r.coins, r.level, r.cause.c_str(), r.frames, r.revives, r.firstFall ? "  first fall" : "");
     return buf;
 }
 
@@ -51,11 +51,30 @@ std::string AutoplayReport::summary(const std::vector<AutoplayResult>& runs) {
     row("frames", statsOf(runs, [](const AutoplayResult& r) { return static_cast<long>(r.frames); }));
     std::map<std::string, int> causes;
     std::map<int, int> levels;
-    for (const AutoplayResult& r : runs) ++causes[r.cause], ++levels[r.level];
+    int firstFalls = 0;
+    for (const AutoplayResult& r : runs) ++causes[r.cause], ++levels[r.level], firstFalls += r.firstFall;
     out += "ends:";
     for (const auto& c : causes) out += " " + c.first + " " + std::to_string(c.second) + ";";
+    out += " on the first fall " + std::to_string(firstFalls) + ";";
     out += "\nlevel reached:";
     for (const auto& l : levels) out += " " + std::to_string(l.first) + ": " + std::to_string(l.second) + ";";
+    return out + "\n" + endingShares(levels);
+}
+
+// Of the runs that reached each level, the share that ended there.
+std::string AutoplayReport::endingShares(const std::map<int, int>& endedIn) {
+    if (endedIn.empty()) return "";
+    std::string out = "ended of arrivals:";
+    int arrived = 0;
+    for (const auto& l : endedIn) arrived += l.second;
+    char buf[64];
+    for (int level = endedIn.begin()->first; level <= endedIn.rbegin()->first; ++level) {
+        auto it = endedIn.find(level);
+        const int ended = it == endedIn.end() ? 0 : it->second;
+        std::snprintf(buf, sizeof buf, " %d: %d/%d %.0f%%;", level, ended, arrived, 100.0 * ended / arrived);
+        out += buf;
+        arrived -= ended;
+    }
     return out + "\n";
 }
 
@@ -63,9 +82,12 @@ std::string AutoplayReport::csv(const std::vector<AutoplayResult>& runs) {
     std::string out = std::string(kCsvHeader) + "\n";
     char buf[200];
     for (const AutoplayResult& r : runs) {
-        std::snprintf(buf, sizeof buf, "%d,%ld,%d,%d,%d,%s,%lu,%d\n", r.run + 1, r.seed, r.height, r.coins, r.level,
-                      r.cause.c_str(), r.frames, r.revives);
+        std::snprintf(buf, sizeof buf, "%d,%ld,%d,%d,%d,%s,%lu,%d,%s,%d,%d,%d,%d,%s,%d,", r.run + 1, r.seed, r.height,
+                      r.coins, r.level, r.cause.c_str(), r.frames, r.revives, r.skill.c_str(), r.startLevel, r.levelHeight,
+                      r.relaunches, r.firstFall ? 1 : 0, r.endSegment.c_str(), r.endSegmentY);
         out += buf;
+        for (size_t i = 0; i < r.levelFrames.size(); ++i) out += (i ? " " : "") + std::to_string(r.levelFrames[i]);
+        out += "\n";
     }
     return out;
 }

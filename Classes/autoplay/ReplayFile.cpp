@@ -53,6 +53,7 @@ std::string ReplayFile::toText() const {
     std::string out = "# zephyx replay " + std::to_string(kVersion) + "\n";
     out += hasSeed ? "# seed " + std::to_string(seed) + "\n" : "# seed none\n";
     out += "# size " + std::to_string(width) + "x" + std::to_string(height) + "\n";
+    if (startLevel > 0) out += "# start-level " + std::to_string(startLevel) + "\n";
     for (const auto& f : startFiles) out += "# file " + f.first + " " + toHex(f.second) + "\n";
     for (const Reseed& r : reseeds) out += "# reseed " + std::to_string(r.frame) + " " + std::to_string(r.seed) + "\n";
     out += "# end " + std::to_string(endFrame) + "\n";
@@ -94,6 +95,8 @@ bool ReplayFile::parse(const std::string& text, std::string* error) {
             char x = 0;
             good = static_cast<bool>(words >> width >> x >> height) && x == 'x' && width >= 16 && height >= 16 &&
                    width <= 8192 && height <= 8192;
+        } else if (key == "start-level") {
+            good = static_cast<bool>(words >> startLevel) && startLevel >= 1 && startLevel <= 10;
         } else if (key == "file") {
             std::string name, hex, bytes;
             good = static_cast<bool>(words >> name >> hex) && isPlainName(name) && fromHex(hex, &bytes);

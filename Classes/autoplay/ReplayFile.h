@@ -7,6 +7,7 @@
 //   # zephyx replay 1
 //   # seed 42            (or "# seed none")
 //   # size 480x800
+//   # start-level 4      (only when the runs started at a chosen level)
 //   # file zephyx_data.plist 3c3f78...   (hex bytes)
 //   # reseed 1200 4200001
 //   # end 5400
@@ -28,6 +29,7 @@ public:
     bool hasSeed = false;
     long seed = 0;
     int width = 480, height = 800;
+    int startLevel = 0;                               // --start-level; 0: the save's level
     std::map<std::string, std::string> startFiles;   // name -> bytes, in the save folder
     std::vector<Reseed> reseeds;
     unsigned long endFrame = 0;

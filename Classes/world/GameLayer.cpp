@@ -7,6 +7,7 @@
 
 #include "config/CollectionTask.h"
 #include "config/GameIds.h"
+#include "config/RunStartLevel.h"
 #include "config/SysCfg.h"
 #include "config/SysCfgManager.h"
 #include "config/TaskManager.h"
@@ -67,6 +68,7 @@ bool GameLayer::init() {
     addRunTasks();
     if (!Layer::init()) return false;
     curLevel_ = ZephyxDataMgr::instance()->getPlayerLevel();
+    if (RunStartLevel::get() > 0) curLevel_ = RunStartLevel::get();
     backgroupLoad();
 
     Zephyx* hero = Zephyx::create();

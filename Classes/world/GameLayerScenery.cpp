@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "config/RunStartLevel.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
 #include "layout/RunView.h"
@@ -109,9 +110,12 @@ void GameLayer::backgroupLoad() {
     curLevel_ = clampLevel(curLevel_);
     loadLevelForegrounds(curLevel_);
 
+    // A run started at a chosen level shows the scenery of the moment a climbing run reaches
+    // it: the last picture of the level below fills the screen, the level's own comes next.
+    const int first = RunStartLevel::get() > 1 && curLevel_ == RunStartLevel::get() ? 3 * curLevel_ - 4 : 0;
     const float designWidth = Director::getInstance()->getWinSize().width;
     for (int n = 0; n < 3; ++n) {
-        Sprite* picture = createPicture(n);
+        Sprite* picture = createPicture(first + n);
         if (n == 0) {
             picture->setPosition(designWidth / 2, -kPictureOverlap * picture->getScaleY());
         } else {
@@ -120,7 +124,7 @@ void GameLayer::backgroupLoad() {
         backgrounds_->addObject(picture);
         addChild(picture, -n);
 
-        Layer* deco = createDecoLayer(n);
+        Layer* deco = createDecoLayer(first + n);
         if (n == 0) {
             deco->setPosition(0, 0);
         } else {

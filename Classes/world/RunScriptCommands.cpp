@@ -1,9 +1,11 @@
 #include "world/RunScriptCommands.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "config/RunStartLevel.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -98,10 +100,22 @@ bool expectSteer(const Args& args, std::string* error) {
     *error = "the hero steers " + way + " (speed " + std::to_string(speed) + "), not " + args[0];
     return false;
 }
+
+bool startLevelCommand(const Args& args, std::string* error) {
+    int level = -1;
+    if (args.size() == 2) level = std::atoi(args[1].c_str());
+    if (args.size() != 2 || args[0] != "level" || args[1].empty() ||
+        args[1].find_first_not_of("0123456789") != std::string::npos || !RunStartLevel::set(level)) {
+        *error = "usage: start level N (1.." + std::to_string(RunStartLevel::kMaxLevel) + ", 0 for the save's level)";
+        return false;
+    }
+    return true;
+}
 }  // namespace
 
 void RunScriptCommands::registerAll() {
     ScriptRunner::registerCommand("record", recordCommand);
+    ScriptRunner::registerCommand("start", startLevelCommand);
     ScriptRunner::registerCommand("expect state", expectState);
     ScriptRunner::registerCommand("expect steer", expectSteer);
     ItemScriptCommands::registerAll();

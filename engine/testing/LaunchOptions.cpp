@@ -83,6 +83,24 @@ bool LaunchOptions::parse(const std::vector<std::string>& args, std::string* err
             headless = true;
         } else if (a == "--csv") {
             if (!value(&csv)) return false;
+        } else if (a == "--autoplay-skill") {
+            if (!value(&autoplaySkill)) return false;
+        } else if (a == "--autoplay-levels") {
+            long levels = 0;
+            if (!value(&v)) return false;
+            if (!toLong(v, &levels) || levels < 1 || levels > 10) {
+                *error = "--autoplay-levels wants a number of levels from 1 to 10, got '" + v + "'";
+                return false;
+            }
+            autoplayLevels = static_cast<int>(levels);
+        } else if (a == "--start-level") {
+            long level = 0;
+            if (!value(&v)) return false;
+            if (!toLong(v, &level) || level < 1 || level > 10) {
+                *error = "--start-level wants a level from 1 to 10, got '" + v + "'";
+                return false;
+            }
+            startLevel = static_cast<int>(level);
         } else if (a == "--autoplay") {
             if (!value(&v)) return false;
             if (!toLong(v, &autoplay) || autoplay < 1) {
@@ -114,6 +132,10 @@ bool LaunchOptions::parse(const std::vector<std::string>& args, std::string* err
         *error = "--csv goes with --autoplay";
         return false;
     }
+    if ((!autoplaySkill.empty() || autoplayLevels > 0) && autoplay < 1) {
+        *error = autoplayLevels > 0 ? "--autoplay-levels goes with --autoplay" : "--autoplay-skill goes with --autoplay";
+        return false;
+    }
     if (freshData && dataDir.empty()) {
         // Emptying the player's own save folder by accident must not be possible.
         *error = "--fresh-data needs --data-dir";
@@ -142,6 +164,9 @@ const char* LaunchOptions::usage() {
            "  --replay FILE     play a replay headless, print the final state's hash\n"
            "  --autoplay N      the bot plays N whole runs headless, one line per run\n"
            "  --csv FILE        with --autoplay: the runs as CSV too\n"
+           "  --autoplay-skill S  with --autoplay: novice, average, expert or perfect (default)\n"
+           "  --autoplay-levels N  with --autoplay: end each run N levels above where it started\n"
+           "  --start-level N   runs start at level N (1..10) under that level's scenery\n"
            "  --draw-on-demand  headless: draw only the frames a screenshot takes (faster)\n"
            "  --verbose         debug lines too (ZEPHYX_LOG=debug|warning|error|silent sets\n"
            "                    the level; the default shows warnings and errors)\n"

@@ -24,6 +24,9 @@ struct LaunchOptions {
     std::string replay;             // play this replay file headless and print the state hash
     long autoplay = -1;             // play this many whole runs with the bot (-1: off)
     std::string csv;                // the autoplay results as CSV
+    std::string autoplaySkill;      // how well the bot plays; "" means its default
+    int startLevel = 0;             // runs start at this level (1..10); 0: the save's level
+    int autoplayLevels = 0;         // with --autoplay: end a run this many levels above its start
     bool drawOnDemand = false;      // headless: draw a frame only when a screenshot reads it
     bool verbose = false;           // debug lines too (also ZEPHYX_LOG=debug)
     bool checkWindow = false;       // only answer whether a window can open here (exit 0 or 2)

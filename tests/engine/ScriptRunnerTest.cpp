@@ -245,6 +245,12 @@ TEST(LaunchOptions, ReadsFlagsAndRejectsBadOnes) {
         {{"z", "--seed", "x"}, "--seed"},
         {{"z", "--fly"}, "unknown argument"},
         {{"z", "--draw-on-demand"}, "--headless"},   // a window shows every frame
+        {{"z", "--autoplay-skill", "expert"}, "goes with --autoplay"},
+        {{"z", "--autoplay-levels", "1"}, "goes with --autoplay"},
+        {{"z", "--autoplay", "5", "--autoplay-levels", "0"}, "--autoplay-levels"},
+        {{"z", "--start-level", "0"}, "--start-level"},
+        {{"z", "--start-level", "11"}, "--start-level"},   // the scenery reaches ten levels
+        {{"z", "--start-level", "4x"}, "--start-level"},
     };
     for (const C& c : bad) {
         LaunchOptions l;
@@ -252,6 +258,17 @@ TEST(LaunchOptions, ReadsFlagsAndRejectsBadOnes) {
         EXPECT_FALSE(l.parse(c.args, &e)) << c.args.back();
         EXPECT_NE(e.find(c.part), std::string::npos) << e;
     }
+    LaunchOptions tuning;
+    ASSERT_TRUE(tuning.parse({"z", "--autoplay", "60", "--autoplay-skill", "average", "--start-level", "3",
+                              "--autoplay-levels", "1"},
+                             &error))
+        << error;
+    EXPECT_EQ(tuning.autoplaySkill, "average");
+    EXPECT_EQ(tuning.startLevel, 3);
+    EXPECT_EQ(tuning.autoplayLevels, 1);
+    LaunchOptions scripted;
+    EXPECT_TRUE(scripted.parse({"z", "--headless", "--script", "a.zs", "--start-level", "10"}, &error)) << error;
+    EXPECT_EQ(scripted.startLevel, 10);
     LaunchOptions lazy;
     EXPECT_TRUE(lazy.parse({"z", "--headless", "--draw-on-demand"}, &error)) << error;
     EXPECT_TRUE(lazy.drawOnDemand);
@@ -260,6 +277,7 @@ TEST(LaunchOptions, ReadsFlagsAndRejectsBadOnes) {
     EXPECT_FALSE(plain.drawOnDemand);
     EXPECT_FALSE(plain.hasSeed);   // nothing seeds the generator unless asked
     EXPECT_FALSE(plain.headless);
+    EXPECT_EQ(plain.startLevel, 0);   // runs start at the save's level
 }
 
 }  // namespace

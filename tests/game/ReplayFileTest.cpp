@@ -40,6 +40,18 @@ TEST(ReplayFile, WrittenTextReadsBackToTheSameReplay) {
     EXPECT_EQ(back.inputs.getInputs()[0].point.x, 240.125f);
 }
 
+// A run started at a chosen level replays from that level; other files carry no such line.
+TEST(ReplayFile, TheStartLevelIsKeptOnlyWhenOneWasChosen) {
+    ReplayFile r = sample();
+    EXPECT_EQ(r.toText().find("start-level"), std::string::npos);
+    r.startLevel = 4;
+    ReplayFile back;
+    std::string error;
+    ASSERT_TRUE(back.parse(r.toText(), &error)) << error;
+    EXPECT_EQ(back.startLevel, 4);
+    EXPECT_EQ(back.toText(), r.toText());
+}
+
 TEST(ReplayFile, UnseededRecordingStaysUnseeded) {
     ReplayFile r = sample();
     r.hasSeed = false;
@@ -72,6 +84,8 @@ TEST(ReplayFile, DamagedFilesAreRefusedWithAReason) {
         {"file outside the folder", replaced("# file zephyx_data.plist", "# file ../zephyx_data.plist")},
         {"odd hex", replaced("# file zephyx_data.plist 3c", "# file zephyx_data.plist 3")},
         {"bad size", replaced("# size 768x1024", "# size 0x1024")},
+        {"start level beyond the scenery", replaced("# size 768x1024\n", "# size 768x1024\n# start-level 11\n")},
+        {"start level not a number", replaced("# size 768x1024\n", "# size 768x1024\n# start-level x\n")},
         {"reseed back in time", replaced("# reseed 159 700021\n", "# reseed 159 1\n# reseed 100 2\n")},
         {"truncated input line", replaced("20 tilt 0.111111112", "20 tilt")},
         {"inputs out of order", replaced("30 background", "3 background")},

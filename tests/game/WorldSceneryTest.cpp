@@ -2,6 +2,8 @@
 // recycling, the decorations of each picture, and the level-up rule read off the pictures.
 #include "WorldFixture.h"
 
+#include "config/RunStartLevel.h"
+
 #include <cstring>
 
 using namespace worldtest;
@@ -148,7 +150,56 @@ TEST_F(WorldSceneryTest, FogAndLightCurtainsAreBlendedOntoTheScene) {
 
 namespace {
 
-class WorldSceneryClimbTest : public WorldTest {};
+class WorldSceneryClimbTest : public WorldTest {
+protected:
+    void TearDown() override {
+        RunStartLevel::set(0);
+        WorldTest::TearDown();
+    }
+    int userIndex(size_t i) const {
+        auto* n = static_cast<engine::Node*>(layer_->getBackgrounds()->objectAtIndex(i));
+        return static_cast<int>(reinterpret_cast<intptr_t>(n->getUserData()));
+    }
+    // Climbs in small steps, recycling pictures, until the level changes or `limit` is climbed.
+    double climbToNextLevel(double limit) {
+        const int level = layer_->getCurLevel();
+        double climb = 0;
+        while (layer_->getCurLevel() == level && climb < limit) {
+            layer_->moveBackGroundLayers(10);
+            climb += 10;
+            layer_->checkLevelUp();
+            layer_->checkRecycleBackground();
+        }
+        return climb;
+    }
+};
+
+// A run started at a chosen level shows the scenery of the moment a climbing run reaches
+// it, plays that level's segments and reaches the next level after a whole level's climb;
+// the save's player level is not what decides then, and nothing of it is saved.
+TEST_F(WorldSceneryClimbTest, ARunStartedAtALevelClimbsItAsARunThatReachedIt) {
+    const struct {
+        int level, firstPicture;
+    } cases[] = {{2, 2}, {4, 8}, {9, 23}};
+    for (const auto& c : cases) {
+        ASSERT_TRUE(RunStartLevel::set(c.level));
+        ASSERT_NE(startRun(), nullptr);
+        EXPECT_EQ(layer_->getCurLevel(), c.level);
+        for (size_t i = 0; i < 3; ++i) EXPECT_EQ(userIndex(i), c.firstPicture + static_cast<int>(i)) << c.level;
+        EXPECT_NE(indexOf(active(0)), -1) << "the level's own segments";
+        EXPECT_NEAR(climbToNextLevel(200000), 192000, 10) << c.level;
+        EXPECT_EQ(layer_->getCurLevel(), c.level + 1);
+        EXPECT_EQ(ZephyxDataMgr::instance()->getPlayerLevel(), 1);
+    }
+    EXPECT_FALSE(RunStartLevel::set(11));   // beyond the scenery
+    EXPECT_FALSE(RunStartLevel::set(-1));
+    EXPECT_EQ(RunStartLevel::get(), 9);
+    // Level 1 is the plain start: the street, and the shorter first climb.
+    ASSERT_TRUE(RunStartLevel::set(1));
+    ASSERT_NE(startRun(), nullptr);
+    EXPECT_EQ(userIndex(0), 0);
+    EXPECT_NEAR(climbToNextLevel(130000), 128000, 10);
+}
 
 // Pictures overlap by 224 points, so two of them cross the top edge at once for a while and
 // the lower one is the one read: the first picture of level 2 counts only once picture 2's

@@ -1,0 +1,42 @@
+#include "autoplay/AutoplaySkill.h"
+
+namespace {
+
+AutoplaySkill human(const char* name, int reactionMs, int decisionFrames, float aim, float tilt, float anticipation,
+                    float maxTilt, float lookAhead, float lookBelow, float misjudge, float lapses) {
+    AutoplaySkill s;
+    s.name = name;
+    s.reactionFrames = (reactionMs * 60 + 500) / 1000;
+    s.decisionFrames = decisionFrames;
+    s.aimSigma = aim;
+    s.tiltSigma = tilt;
+    s.anticipation = anticipation;
+    s.maxTilt = maxTilt;
+    s.lookAhead = lookAhead;
+    s.lookBelow = lookBelow;
+    s.misjudge = misjudge;
+    s.lapses = lapses;
+    return s;
+}
+
+}  // namespace
+
+bool AutoplaySkill::byName(const std::string& name, AutoplaySkill* out) {
+    //                          reaction  decide  aim  tilt   antic.  max   ahead  below  misjudge  lapses
+    if (name == "novice") {
+        *out = human("novice", 300, 5, 14, 0.2f, 0.6f, 0.65f, 420, 450, 0.04f, 0.03f);
+        out->judgesSideways = false;
+    }
+    else if (name == "average") *out = human("average", 200, 4, 14, 0.2f, 0.7f, 0.7f, 380, 500, 0, 0.03f);
+    else if (name == "expert") *out = human("expert", 120, 3, 8, 0.12f, 0.85f, 0.8f, 450, 620, 0, 0.012f);
+    else if (name == "perfect") {
+        *out = AutoplaySkill();
+        out->name = name;
+        out->perfect = true;
+    } else {
+        return false;
+    }
+    return true;
+}
+
+const char* AutoplaySkill::names() { return "novice|average|expert|perfect"; }
