@@ -11,6 +11,7 @@
 #include "ControlsText.h"
 #include "DemoApp.h"
 #include "PlaySession.h"
+#include "TestState.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/FileUtils.h"
@@ -259,6 +260,7 @@ int main(int argc, char** argv) {
     }
     if (!prepareFolders(opts)) return 2;
     if (opts.hasSeed) srand48(opts.seed);
+    if (opts.testHook) TestState::install();
 
     PlatformConfig config;
     config.headless = opts.headless;

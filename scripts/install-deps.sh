@@ -24,6 +24,16 @@ fi
 if [ "${1:-}" = "--content" ]; then
   PACKAGES+=(librsvg2-bin lame sox python3-pil)
 fi
+# The browser build and its tests: emscripten, dpkg-dev (dpkg-source unpacks the libraries'
+# Debian sources), Chromium; then the Node tools of web/package.json and the sources.
+WEB=0
+if [ "${1:-}" = "--web" ]; then
+  WEB=1
+  PACKAGES+=(emscripten dpkg-dev chromium)
+  # A machine may bring its own Node.js (with npm); Debian's is only for one without.
+  command -v node >/dev/null 2>&1 || PACKAGES+=(nodejs)
+  command -v npm >/dev/null 2>&1 || PACKAGES+=(npm)
+fi
 
 if ! command -v dpkg-query >/dev/null 2>&1; then
   echo "install-deps: not a Debian system; make sure these are installed: ${PACKAGES[*]}" >&2
@@ -37,7 +47,13 @@ for pkg in "${PACKAGES[@]}"; do
   fi
 done
 
+web_extras() {
+  [ "$WEB" = 1 ] || return 0
+  bash "$(dirname "$0")/../web/install-web-tools.sh"
+}
+
 if [ ${#missing[@]} -eq 0 ]; then
+  web_extras
   exit 0
 fi
 
@@ -52,3 +68,4 @@ echo "install-deps: installing ${missing[*]}"
 export DEBIAN_FRONTEND=noninteractive
 apt-get update
 apt-get install -y --no-install-recommends "${missing[@]}"
+web_extras

@@ -1,6 +1,5 @@
 #include "engine/platform/Application.h"
 
-#include "engine/base/Log.h"
 #include "engine/platform/Platform.h"
 
 namespace engine {
@@ -19,13 +18,7 @@ Application* Application::getInstance() { return g_app; }
 int Application::run() {
     Platform* platform = Platform::getInstance();
     if (!platform->isOpen() && !platform->open(PlatformConfig())) return 1;
-    if (!applicationDidFinishLaunching()) {
-        logError("Application: launching failed");
-        return 1;
-    }
-    const int code = platform->runLoop();
-    applicationWillTerminate();
-    return code;
+    return platform->runApplication(*this);
 }
 
 }  // namespace engine

@@ -48,6 +48,10 @@ public:
     void setFrameHook(FrameHook hook);
 
     int runLoop();                 // until the director ends, the hook stops or maxFrames
+    // Launches the application once the platform is ready for it, then runs its frames:
+    // a blocking loop on the desktop; in a browser, after the save folder has loaded, one
+    // frame per animation frame of the page (this never returns there).
+    int runApplication(Application& app);
     void runFrame(float dt);       // one iteration: SDL events, input, director frame
     void setBackground(bool inBackground);
     bool isInBackground() const;

@@ -55,6 +55,8 @@ bool LaunchOptions::parse(const std::vector<std::string>& args, std::string* err
             verbose = true;
         } else if (a == "--check-window") {
             checkWindow = true;
+        } else if (a == "--test-hook") {
+            testHook = true;
         } else if (a == "--script") {
             if (!value(&script)) return false;
         } else if (a == "--out") {
@@ -171,6 +173,7 @@ const char* LaunchOptions::usage() {
            "  --verbose         debug lines too (ZEPHYX_LOG=debug|warning|error|silent sets\n"
            "                    the level; the default shows warnings and errors)\n"
            "  --check-window    exit 0 when a window can open here, 2 when it cannot\n"
+           "  --test-hook       answer a test harness's state queries (browser tests)\n"
            "  --demo            show the engine demo instead of the game\n"
            "  --help            this text\n";
 }

@@ -30,6 +30,7 @@ struct LaunchOptions {
     bool drawOnDemand = false;      // headless: draw a frame only when a screenshot reads it
     bool verbose = false;           // debug lines too (also ZEPHYX_LOG=debug)
     bool checkWindow = false;       // only answer whether a window can open here (exit 0 or 2)
+    bool testHook = false;          // answer a test harness's queries (the browser tests)
 
     // argv[0] is skipped. False and a one-line reason on the first bad argument.
     bool parse(const std::vector<std::string>& args, std::string* error);

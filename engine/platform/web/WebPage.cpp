@@ -1,0 +1,58 @@
+#include "engine/platform/web/WebPage.h"
+#include <emscripten/emscripten.h>
+#include <cstdio>
+#include <string>
+#include "engine/platform/FrameTimes.h"
+#include "engine/testing/TestQueries.h"
+
+EM_JS(void, zx_page_call, (const char* what, const char* text), {
+    var page = Module['zephyxPage'];
+    var name = UTF8ToString(what);
+    if (page && typeof page[name] === 'function') page[name](UTF8ToString(text));
+});
+
+namespace engine {
+
+void WebPage::gameStarted() { zx_page_call("started", ""); }
+void WebPage::gameEnded() { zx_page_call("ended", ""); }
+void WebPage::showFatal(const char* message) { zx_page_call("fatal", message); }
+
+FrameTimes& WebPage::frameTimes() {
+    static FrameTimes times;
+    return times;
+}
+
+FrameTimes& WebPage::workTimes() {
+    static FrameTimes times;
+    return times;
+}
+
+}  // namespace engine
+
+// Called by the page.
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE const char* zephyx_frame_stats(int clear) {
+    using engine::WebPage;
+    static std::string text;
+    char buf[200];
+    std::snprintf(buf, sizeof buf,
+                  "{\"frames\":%zu,\"medianMs\":%.3f,\"p95Ms\":%.3f,\"workMedianMs\":%.3f,\"workP95Ms\":%.3f}",
+                  WebPage::frameTimes().count(), WebPage::frameTimes().median(), WebPage::frameTimes().percentile(95),
+                  WebPage::workTimes().median(), WebPage::workTimes().percentile(95));
+    text = buf;
+    if (clear) {
+        WebPage::frameTimes().clear();
+        WebPage::workTimes().clear();
+    }
+    return text.c_str();
+}
+
+// "" when no such query is installed (a page not started for tests).
+EMSCRIPTEN_KEEPALIVE const char* zephyx_test_query(const char* name) {
+    static std::string text;
+    text = engine::TestQueries::answer(name ? name : "");
+    return text.c_str();
+}
+
+}  // extern "C"
