@@ -10,12 +10,11 @@ ROOT=$(pwd)
 JOBS=${ZEPHYX_JOBS:-$(nproc)}
 
 [ "${1:-}" = "--no-install" ] || bash scripts/install-deps.sh --web
-bash web/fetch-sources.sh
 PREFIX=$(bash web/build-libs.sh "$JOBS" | tail -1)
 export NODE_PATH=$ROOT/web/node_modules   # emcc's JS optimiser needs acorn
 
-BUILD=build/web-build
-OUT=build/web
+BUILD=${ZEPHYX_WEB_BUILD:-build/web-build}
+OUT=${ZEPHYX_WEB_OUT:-build/web}
 emcmake cmake -S . -B "$BUILD" -DCMAKE_BUILD_TYPE=Release -DZEPHYX_TESTS=OFF -DZEPHYX_BENCH=OFF \
   -DZEPHYX_WEB_PREFIX="$PREFIX" >"$BUILD.configure.log" 2>&1 || { tail -20 "$BUILD.configure.log"; exit 1; }
 cmake --build "$BUILD" --target zephyx -j"$JOBS" >"$BUILD.log" 2>&1 || { grep -E 'error|Error' "$BUILD.log" | head -30; exit 1; }

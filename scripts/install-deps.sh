@@ -4,6 +4,14 @@
 # Not root: prints the apt-get line to run instead and fails.
 set -euo pipefail
 
+# Options may come together: install-deps.sh --fuzz --web
+has_option() {
+  local want=$1 arg
+  for arg in "${OPTIONS[@]}"; do [ "$arg" = "$want" ] && return 0; done
+  return 1
+}
+OPTIONS=("$@")
+
 PACKAGES=(
   cmake make g++ pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
@@ -16,18 +24,18 @@ if [ "${1:-}" != "--play" ]; then
 fi
 # clang's libFuzzer for scripts/fuzz.sh and the CTest case fuzz.campaign (scripts/test.sh
 # asks for it; the game itself builds without it).
-if [ "${1:-}" = "--fuzz" ]; then
+if has_option --fuzz; then
   PACKAGES+=(clang libclang-rt-14-dev)
 fi
 # Optional: the content pipeline (tools/build-content.sh) and the MP3 fixtures' maker
 # (tests/fixtures/mp3/make-fixtures.sh); their outputs are committed.
-if [ "${1:-}" = "--content" ]; then
+if has_option --content; then
   PACKAGES+=(librsvg2-bin lame sox python3-pil)
 fi
 # The browser build and its tests: emscripten, dpkg-dev (dpkg-source unpacks the libraries'
 # Debian sources), Chromium; then the Node tools of web/package.json and the sources.
 WEB=0
-if [ "${1:-}" = "--web" ]; then
+if has_option --web; then
   WEB=1
   PACKAGES+=(emscripten dpkg-dev chromium)
   # A machine may bring its own Node.js (with npm); Debian's is only for one without.

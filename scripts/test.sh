@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds everything with AddressSanitizer and UndefinedBehaviorSanitizer, warnings as
 # errors, and runs every test (unit suites, fuzz corpora and a short fuzz campaign,
-# headless end-to-end scripts). Extra arguments go to ctest.
+# headless end-to-end scripts, the browser build in headless Chromium). Extra arguments go
+# to ctest.
 #
 # ZEPHYX_JOBS=N limits the build, the tests and the fuzz campaign to N jobs (default: all
 # cores). The tests run with HOME set to an empty folder, and the run fails if anything
@@ -9,7 +10,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-bash scripts/install-deps.sh --fuzz
+bash scripts/install-deps.sh --fuzz --web
 
 export ZEPHYX_JOBS=${ZEPHYX_JOBS:-$(nproc)}
 BUILD=build/test

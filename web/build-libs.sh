@@ -32,6 +32,10 @@ key_input() {
 KEY=$(key_input | sha256sum | cut -c1-16)
 CACHE=$ROOT/build/web-libs/$KEY
 PREFIX=$CACHE/prefix
+mkdir -p "$ROOT/build/web-libs"
+# Two builds at once (a test tree and run.sh --web) build the cache once.
+exec 9>"$ROOT/build/web-libs/$KEY.lock"
+flock 9
 if [ -f "$CACHE/done" ]; then
   echo "$PREFIX"
   exit 0

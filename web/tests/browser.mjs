@@ -10,7 +10,7 @@ import { startServer } from '../serve.mjs';
 const here = dirname(fileURLToPath(import.meta.url));
 export const repo = resolve(here, '../..');
 export const webRoot = process.env.ZEPHYX_WEB_ROOT || join(repo, 'build/web');
-export const outDir = process.env.ZEPHYX_WEB_OUT || join(repo, 'build/web-test-out');
+export const outDir = process.env.ZEPHYX_WEB_SHOTS || join(repo, 'build/web-test-out');
 
 const QUIET_FLAGS = [
   '--disable-background-networking',
@@ -59,4 +59,41 @@ export async function serve(options = {}) {
 export function shotPath(name) {
   mkdirSync(outDir, { recursive: true });
   return join(outDir, `${name}.png`);
+}
+
+// A browser whose pages see their window minimised as hidden. playwright's own pages keep
+// focus emulation on, which keeps them visible whatever the window does, so this one is
+// Chromium started by hand and reached over the DevTools protocol without those defaults.
+export async function launchWindowedPage(viewport) {
+  const { spawn } = await import('node:child_process');
+  const { mkdtempSync, rmSync } = await import('node:fs');
+  const { tmpdir } = await import('node:os');
+  const profile = mkdtempSync(join(tmpdir(), 'zephyx-chromium-'));
+  const isRoot = typeof process.getuid === 'function' && process.getuid() === 0;
+  const args = ['--headless', '--remote-debugging-port=0', `--user-data-dir=${profile}`,
+    `--window-size=${viewport.width},${viewport.height}`, ...QUIET_FLAGS, ...(isRoot ? ['--no-sandbox'] : []), 'about:blank'];
+  const proc = spawn(chromiumPath(), args, { stdio: ['ignore', 'ignore', 'pipe'] });
+  const endpoint = await new Promise((resolveEndpoint, reject) => {
+    let text = '';
+    const timer = setTimeout(() => reject(new Error(`Chromium did not start: ${text.slice(-500)}`)), 20000);
+    proc.stderr.on('data', (d) => {
+      text += d;
+      const m = text.match(/DevTools listening on (ws:\/\/\S+)/);
+      if (m) {
+        clearTimeout(timer);
+        resolveEndpoint(m[1]);
+      }
+    });
+    proc.once('exit', (code) => reject(new Error(`Chromium exited (${code}): ${text.slice(-500)}`)));
+  });
+  const browser = await chromium.connectOverCDP(endpoint, { noDefaults: true });
+  const context = browser.contexts()[0];
+  const page = context.pages()[0] || (await context.newPage());
+  const close = async () => {
+    await browser.close().catch(() => {});
+    proc.kill();
+    await new Promise((r) => (proc.exitCode !== null ? r() : proc.once('exit', r)));
+    rmSync(profile, { recursive: true, force: true });
+  };
+  return { browser, context, page, close };
 }

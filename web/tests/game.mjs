@@ -8,12 +8,21 @@ export const DESKTOP = { viewport: { width: 1280, height: 720 }, deviceScaleFact
 export const PORTRAIT = { viewport: { width: 480, height: 800 }, deviceScaleFactor: 1 };
 
 export async function openGame(context, baseUrl, query = '') {
-  const page = await context.newPage();
+  return loadGame(await context.newPage(), baseUrl, query);
+}
+
+export async function loadGame(page, baseUrl, query = '') {
   page.zephyxLog = [];
   page.on('console', (m) => page.zephyxLog.push(m.text()));
   page.on('pageerror', (e) => page.zephyxLog.push(`pageerror: ${e.message}`));
   await page.goto(`${baseUrl}?test${query}`);
   return page;
+}
+
+// Waits for a line on the page's console without asking the page anything.
+export function consoleLine(page, text, timeout = 15000) {
+  if (page.zephyxLog.some((line) => line.includes(text))) return Promise.resolve();
+  return page.waitForEvent('console', { predicate: (m) => m.text().includes(text), timeout });
 }
 
 export function state(page) {

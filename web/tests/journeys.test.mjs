@@ -3,9 +3,9 @@
 //   node --test web/tests/          (after scripts/build-web.sh)
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { launchBrowser, serve } from './browser.mjs';
+import { launchBrowser, launchWindowedPage, serve } from './browser.mjs';
 import {
-  DESKTOP, PHONE, PORTRAIT, buttonAt, openGame, press, screenshot, startRun, state, tap, tilt, waitFor, waitForScene,
+  DESKTOP, PHONE, PORTRAIT, buttonAt, consoleLine, loadGame, openGame, press, screenshot, startRun, state, tap, tilt, waitFor, waitForScene,
 } from './game.mjs';
 
 let browser;
@@ -28,16 +28,29 @@ async function fresh(options = PORTRAIT) {
 
 test('the page loads and reaches the home screen; sound waits for the first tap', async () => {
   const context = await fresh();
+  // Headless Chromium lets sound start without a gesture; a phone's browser does not. The
+  // page here gets a browser's block: every audio context starts suspended.
+  await context.addInitScript(() => {
+    const Real = window.AudioContext;
+    window.AudioContext = function (...args) {
+      const context = new Real(...args);
+      context.suspend();
+      return context;
+    };
+    window.AudioContext.prototype = Real.prototype;
+  });
   const page = await openGame(context, url);
+  // Nothing is asked of the page before the tap: a question would count as a gesture.
+  await consoleLine(page, 'zephyx-test: audio suspended');
+  await page.waitForTimeout(3500);   // the welcome screen, then home
+  await page.mouse.click(20, 400);   // an empty spot: no button, but a gesture
+  await consoleLine(page, 'zephyx-test: audio running', 5000);
   const home = await waitForScene(page, 'HomeScene');
   assert.equal(home.art, 'iphone', 'a 480 x 800 frame uses the iphone art');
   assert.ok(home.artPresent, 'the page fetched the art set the game looks in');
   assert.deepEqual(home.frame, { w: 480, h: 800 });
   await page.waitForTimeout(500);
   await screenshot(page, 'home_480x800');
-  assert.equal(await page.evaluate(() => zephyxTest.audio()), 'suspended', 'no sound before a gesture');
-  await tap(page, 20, 400);   // an empty spot: no button, but a gesture
-  await page.waitForFunction(() => zephyxTest.audio() === 'running');
   await context.close();
 });
 
@@ -65,25 +78,29 @@ test('a tap on start begins a run; tilting the phone steers the hero both ways',
 });
 
 test('hiding the page pauses the run and saves; showing it again shows the pause screen', async () => {
-  const context = await fresh();
-  const page = await openGame(context, url);
-  await startRun(page);
-  await waitFor(page, 'the launch', (s) => s.hero.state !== 1, 8000);
-  const cdp = await context.newCDPSession(page);
-  const { windowId } = await cdp.send('Browser.getWindowForTarget');
-  await cdp.send('Browser.setWindowBounds', { windowId, bounds: { windowState: 'minimized' } });
-  await page.waitForFunction(() => document.visibilityState === 'hidden');
-  const hidden = await page.evaluate(() => zephyxTest.state());
-  assert.equal(hidden.animating, false, 'frames stop while hidden');
-  await cdp.send('Browser.setWindowBounds', { windowId, bounds: { windowState: 'normal' } });
-  await page.waitForFunction(() => document.visibilityState === 'visible');
-  const paused = await waitForScene(page, 'PauseScene');
-  assert.equal(paused.tag, 2);
-  await page.waitForTimeout(300);
-  await screenshot(page, 'pause_after_hidden');
-  await press(page, 'onContinuePressed');
-  await waitForScene(page, 'GameScene');
-  await context.close();
+  const windowed = await launchWindowedPage(PORTRAIT.viewport);
+  try {
+    const page = await loadGame(windowed.page, url);
+    await startRun(page);
+    await waitFor(page, 'the launch', (s) => s.hero.state !== 1, 8000);
+    const cdp = await windowed.context.newCDPSession(page);
+    const { windowId } = await cdp.send('Browser.getWindowForTarget');
+    await cdp.send('Browser.setWindowBounds', { windowId, bounds: { windowState: 'minimized' } });
+    await page.waitForFunction(() => document.visibilityState === 'hidden');
+    const hidden = await state(page);
+    assert.equal(hidden.animating, false, 'frames stop while hidden');
+    assert.equal(hidden.scene, 'GameScene');
+    await cdp.send('Browser.setWindowBounds', { windowId, bounds: { windowState: 'normal' } });
+    await page.waitForFunction(() => document.visibilityState === 'visible');
+    const paused = await waitForScene(page, 'PauseScene');
+    assert.equal(paused.tag, 2);
+    await page.waitForTimeout(300);
+    await screenshot(page, 'pause_after_hidden');
+    await press(page, 'onContinuePressed');
+    await waitForScene(page, 'GameScene');
+  } finally {
+    await windowed.close();
+  }
 });
 
 test('a purchase survives a reload: coins and item come back from the browser storage', async () => {
