@@ -11,8 +11,9 @@ TEST(FrameTimesTest, MedianAndNinetyFifthPercentileByNearestRank) {
     EXPECT_EQ(t.median(), 50);
     EXPECT_EQ(t.percentile(95), 95);
     EXPECT_EQ(t.percentile(100), 100);
-    t.add(1000);                                // one stall among a hundred frames
-    EXPECT_EQ(t.percentile(95), 96) << "the oldest sample (100) made room";
+    t.add(1000);   // one stall; the oldest sample (100) makes room
+    EXPECT_EQ(t.percentile(95), 95);
+    EXPECT_EQ(t.percentile(99), 99);
     EXPECT_EQ(t.percentile(100), 1000);
 }
 

@@ -138,7 +138,7 @@ test('a denied tilt permission leaves touch steering, with a one-line hint', asy
   await page.waitForFunction(() => /Tilt is off/.test(window.zephyxHint()));
   await screenshot(page, 'tilt_denied_hint');
   await startRun(page);
-  await waitFor(page, 'the launch', (s) => s.hero.state !== 1, 8000);
+  await waitFor(page, 'the launch', (s) => s.hero.state !== 1);
   await page.touchscreen.tap(40, 500);   // left of the middle
   await waitFor(page, 'touch steers left', (s) => s.hero.speedX < 0);
   await page.touchscreen.tap(440, 500);

@@ -2,7 +2,8 @@
 // the page served from build/web by web/serve.mjs. The network is closed here, so every
 // call home that Chromium would make is turned off.
 import { chromium } from 'playwright-core';
-import { existsSync, mkdirSync } from 'node:fs';
+import { existsSync, mkdirSync, mkdtempSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { startServer } from '../serve.mjs';
@@ -41,6 +42,18 @@ export function chromiumPath() {
   throw new Error('no Chromium found (apt-get install chromium)');
 }
 
+// Chromium keeps crash reports, dconf and sound-server state under HOME; tests never touch
+// the user's own, so it gets a home of its own, removed when the tests end.
+let browserHome = null;
+function browserEnv() {
+  if (!browserHome) {
+    browserHome = mkdtempSync(join(tmpdir(), 'zephyx-chromium-home-'));
+    process.once('exit', () => rmSync(browserHome, { recursive: true, force: true }));
+  }
+  return { ...process.env, HOME: browserHome, XDG_CONFIG_HOME: join(browserHome, '.config'),
+    XDG_CACHE_HOME: join(browserHome, '.cache'), XDG_RUNTIME_DIR: browserHome };
+}
+
 export async function launchBrowser() {
   const isRoot = typeof process.getuid === 'function' && process.getuid() === 0;
   return chromium.launch({
@@ -49,6 +62,7 @@ export async function launchBrowser() {
     // Chromium's sandbox cannot run as root; anyone else keeps it.
     chromiumSandbox: !isRoot,
     args: QUIET_FLAGS,
+    env: browserEnv(),
   });
 }
 
@@ -66,13 +80,11 @@ export function shotPath(name) {
 // Chromium started by hand and reached over the DevTools protocol without those defaults.
 export async function launchWindowedPage(viewport) {
   const { spawn } = await import('node:child_process');
-  const { mkdtempSync, rmSync } = await import('node:fs');
-  const { tmpdir } = await import('node:os');
   const profile = mkdtempSync(join(tmpdir(), 'zephyx-chromium-'));
   const isRoot = typeof process.getuid === 'function' && process.getuid() === 0;
   const args = ['--headless', '--remote-debugging-port=0', `--user-data-dir=${profile}`,
     `--window-size=${viewport.width},${viewport.height}`, ...QUIET_FLAGS, ...(isRoot ? ['--no-sandbox'] : []), 'about:blank'];
-  const proc = spawn(chromiumPath(), args, { stdio: ['ignore', 'ignore', 'pipe'] });
+  const proc = spawn(chromiumPath(), args, { stdio: ['ignore', 'ignore', 'pipe'], env: browserEnv() });
   const endpoint = await new Promise((resolveEndpoint, reject) => {
     let text = '';
     const timer = setTimeout(() => reject(new Error(`Chromium did not start: ${text.slice(-500)}`)), 20000);

@@ -51,7 +51,7 @@ async function firstVisit(options, name) {
 
 async function runFrames(page, name, seconds = 10) {
   await startRun(page);
-  await waitFor(page, 'the launch', (s) => s.hero.state !== 1, 8000);
+  await waitFor(page, 'the launch', (s) => s.hero.state !== 1);
   await page.evaluate(() => window.zephyxFrameStats(true));
   await page.waitForTimeout(seconds * 1000);
   const s = await page.evaluate(() => window.zephyxFrameStats(false));

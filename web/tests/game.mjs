@@ -29,7 +29,9 @@ export function state(page) {
   return page.evaluate(() => (window.zephyxTest ? window.zephyxTest.state() : null));
 }
 
-export async function waitFor(page, what, check, timeout = 15000) {
+// Generous: a phone-sized canvas drawn by the software GPU of a busy two-core machine may
+// manage only a few frames a second.
+export async function waitFor(page, what, check, timeout = 40000) {
   const start = Date.now();
   let last = null;
   while (Date.now() - start < timeout) {

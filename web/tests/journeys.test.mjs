@@ -64,7 +64,7 @@ test('a tap on start begins a run; tilting the phone steers the hero both ways',
   const page = await openGame(context, url);
   const run = await startRun(page);
   assert.equal(run.tag, 1);
-  await waitFor(page, 'the launch', (s) => s.hero && s.hero.state !== 1, 8000);
+  await waitFor(page, 'the launch', (s) => s.hero && s.hero.state !== 1);
   await tilt(page, 30);   // right edge down
   const right = await waitFor(page, 'steering right', (s) => s.hero.speedX > 600);
   await page.waitForTimeout(300);
@@ -87,7 +87,7 @@ test('hiding the page pauses the run and saves; showing it again shows the pause
   try {
     const page = await loadGame(windowed.page, url);
     await startRun(page);
-    await waitFor(page, 'the launch', (s) => s.hero.state !== 1, 8000);
+    await waitFor(page, 'the launch', (s) => s.hero.state !== 1);
     const cdp = await windowed.context.newCDPSession(page);
     const { windowId } = await cdp.send('Browser.getWindowForTarget');
     await cdp.send('Browser.setWindowBounds', { windowId, bounds: { windowState: 'minimized' } });
@@ -206,7 +206,7 @@ test('a desktop landscape window (1280 x 720): every screen and button fits and 
   await walkScreens(page, 'desktop_1280x720');
   // Keys steer too.
   await startRun(page);
-  await waitFor(page, 'the launch', (s) => s.hero.state !== 1, 8000);
+  await waitFor(page, 'the launch', (s) => s.hero.state !== 1);
   await page.keyboard.down('ArrowRight');
   await waitFor(page, 'steering right by key', (s) => s.hero.speedX > 1000);
   await page.keyboard.up('ArrowRight');
@@ -235,13 +235,13 @@ test('the page follows a resize and a rotation with the canvas in device pixels'
 });
 
 test('several fingers: the first one down steers, the others change nothing', async () => {
-  const context = await fresh(PHONE);
+  const context = await fresh({ ...PORTRAIT, hasTouch: true, isMobile: true });
   const page = await openGame(context, url);
   await startRun(page);
-  await waitFor(page, 'the launch', (s) => s.hero.state !== 1, 8000);
+  await waitFor(page, 'the launch', (s) => s.hero.state !== 1);
   const cdp = await context.newCDPSession(page);
   const touch = (type, points) => cdp.send('Input.dispatchTouchEvent', { type, touchPoints: points });
-  const right = { x: 350, y: 500, id: 1 };
+  const right = { x: 440, y: 500, id: 1 };
   const left = { x: 40, y: 500, id: 2 };
   await touch('touchStart', [right]);
   await waitFor(page, 'the first finger steers right', (s) => s.hero.speedX > 0);
