@@ -105,7 +105,12 @@ export async function launchWindowedPage(viewport) {
     await browser.close().catch(() => {});
     proc.kill();
     await new Promise((r) => (proc.exitCode !== null ? r() : proc.once('exit', r)));
-    rmSync(profile, { recursive: true, force: true });
+    // Chromium's last writes may still land while it exits.
+    try {
+      rmSync(profile, { recursive: true, force: true, maxRetries: 10, retryDelay: 100 });
+    } catch (error) {
+      console.warn(`could not remove ${profile}: ${error.message}`);
+    }
   };
   return { browser, context, page, close };
 }

@@ -22,11 +22,6 @@ after(async () => {
   server?.close();
 });
 
-// Landscape viewports need the fitting rule with bars outside portrait shapes (issue N);
-// until it is on main these two journeys run and report, but do not fail the suite.
-const LANDSCAPE_FIT = process.env.ZEPHYX_LANDSCAPE_FIT === '1' ? undefined
-  : 'landscape viewports wait for the fitting rule with bars (issue N)';
-
 async function fresh(options = PORTRAIT) {
   return browser.newContext(options);   // its own storage: a first visit
 }
@@ -198,7 +193,7 @@ test('a phone in portrait (390 x 844 at ratio 3): every screen and button fits a
   await context.close();
 });
 
-test('a desktop landscape window (1280 x 720): every screen and button fits and answers a click', { todo: LANDSCAPE_FIT }, async () => {
+test('a desktop landscape window (1280 x 720): every screen and button fits and answers a click', async () => {
   const context = await fresh(DESKTOP);
   const page = await openGame(context, url);
   const home = await waitForScene(page, 'HomeScene');
@@ -216,7 +211,7 @@ test('a desktop landscape window (1280 x 720): every screen and button fits and 
   await context.close();
 });
 
-test('the page follows a resize and a rotation with the canvas in device pixels', { todo: LANDSCAPE_FIT }, async () => {
+test('the page follows a resize and a rotation with the canvas in device pixels', async () => {
   const context = await fresh(PHONE);
   const page = await openGame(context, url);
   await waitForScene(page, 'HomeScene');

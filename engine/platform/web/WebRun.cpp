@@ -3,6 +3,8 @@
 // the save folder to load from the browser's storage, so the game never reads a fresh save
 // over the player's own.
 #include <emscripten/emscripten.h>
+#include <emscripten/html5.h>
+#include <cmath>
 #include <algorithm>
 #include "engine/base/Log.h"
 #include "engine/platform/Application.h"
@@ -55,12 +57,21 @@ void frame(void* arg) {
         WebPage::gameEnded();
     }
 }
+
+// The page's CSS sizes the canvas to the viewport; the window takes that size (the canvas then
+// gets it in device pixels), whatever a remembered or display-fitted window size said.
+void fitCanvasToPage() {
+    double w = 0, h = 0;
+    if (emscripten_get_element_css_size("#canvas", &w, &h) != EMSCRIPTEN_RESULT_SUCCESS || w < 1 || h < 1) return;
+    Platform::getInstance()->resizeSurface(static_cast<int>(std::lround(w)), static_cast<int>(std::lround(h)));
+}
 }  // namespace
 
 int Platform::runApplication(Application& app) {
     // Lives as long as the page: the loop below outlasts this call's stack frame.
     static WebRun run;
     run.app = &app;
+    fitCanvasToPage();
     WebEvents::install();
     WebStorage::load();
     // Paced by the page's animation frames; the browser's own vsync sets the rate.
