@@ -9,7 +9,7 @@ cd "$(dirname "$0")/.."
 ROOT=$(pwd)
 JOBS=${ZEPHYX_JOBS:-$(nproc)}
 
-[ "${1:-}" = "--no-install" ] || bash scripts/install-deps.sh --web
+[ "${1:-}" = "--no-install" ] || bash scripts/install-deps.sh --play --web
 PREFIX=$(bash web/build-libs.sh "$JOBS" | tail -1)
 export NODE_PATH=$ROOT/web/node_modules   # emcc's JS optimiser needs acorn
 

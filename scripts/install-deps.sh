@@ -17,7 +17,7 @@ PACKAGES=(
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
   libpugixml-dev
 )
-if [ "${1:-}" != "--play" ]; then
+if ! has_option --play; then
   # Tests and benchmarks; a real X server, a window manager and synthetic input for the
   # windowed journey test (tests/window/).
   PACKAGES+=(libgtest-dev libbenchmark-dev python3 xvfb openbox xdotool)
