@@ -3,7 +3,7 @@
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { launchBrowser, serve } from './browser.mjs';
-import { PORTRAIT, openGame, press, screenshot, startRun, state, tap, waitFor, waitForScene } from './game.mjs';
+import { PORTRAIT, openGame, reachHome, press, screenshot, startRun, state, tap, waitFor, waitForScene } from './game.mjs';
 
 let browser;
 let server;
@@ -60,7 +60,7 @@ test('a download that fails shows an error with a retry that then starts the gam
     assert.match(await panelText(page), new RegExp(file.replace('.', '\\.')), 'the message names the file');
     await screenshot(page, `download_failed_${file}`);
     await page.click('#action');
-    const home = await waitForScene(page, 'HomeScene', 20000);
+    const home = await reachHome(page);
     assert.equal(home.save.money, 10000);
     assert.equal(await panelShown(page), false, 'the message is gone once the game runs');
     await context.close();
@@ -80,7 +80,7 @@ const storageSettled = (page) => page.waitForFunction(() => {
 test('a damaged save in IndexedDB is kept aside and replaced by sane values, once', async () => {
   const context = await browser.newContext(PORTRAIT);
   const page = await openGame(context, url);
-  await waitForScene(page, 'HomeScene');
+  await reachHome(page);
   await press(page, 'onStorePressed');
   await waitFor(page, 'the store', (s) => s.buttons.some((b) => b.selector === 'onBuyVoltraPressed'));
   await press(page, 'onBuyVoltraPressed');
@@ -93,14 +93,14 @@ test('a damaged save in IndexedDB is kept aside and replaced by sane values, onc
     Module.FS.syncfs(false, (err) => (err ? reject(err) : resolve()));
   }));
   await page.reload();
-  const recovered = await waitForScene(page, 'HomeScene');
+  const recovered = await reachHome(page);
   await storageSettled(page);
   const aside = (await saveFolder(page)).files.filter((f) => /unreadable/.test(f));
   assert.equal(aside.length, 1, `the damaged file is kept aside: ${aside}`);
   assert.ok(recovered.save.money >= 0 && recovered.save.savestars >= 0, 'sane values');
   const kept = recovered.save.money;
   await page.reload();
-  const again = await waitForScene(page, 'HomeScene');
+  const again = await reachHome(page);
   const after = (await saveFolder(page)).files.filter((f) => /unreadable/.test(f));
   assert.deepEqual(after, aside, 'a second start reads the good save and sets nothing more aside');
   assert.equal(again.save.money, kept);
@@ -117,7 +117,7 @@ test('a browser that refuses storage (private mode) still plays and tells the pl
     });
   });
   const page = await openGame(context, url);
-  const home = await waitForScene(page, 'HomeScene');
+  const home = await reachHome(page);
   assert.equal(home.save.money, 10000);
   const hint = await page.evaluate(() => window.zephyxHint());
   assert.match(hint, /Progress cannot be kept in this browser/, hint);
@@ -133,7 +133,7 @@ test('a denied tilt permission leaves touch steering, with a one-line hint', asy
     window.DeviceOrientationEvent.requestPermission = () => Promise.resolve('denied');
   });
   const page = await openGame(context, url);
-  await waitForScene(page, 'HomeScene');
+  await reachHome(page);
   await tap(page, 20, 400);   // the first tap asks
   await page.waitForFunction(() => /Tilt is off/.test(window.zephyxHint()));
   await screenshot(page, 'tilt_denied_hint');

@@ -37,15 +37,16 @@ async function firstVisit(options, name) {
     if (sizes) bytes.set(request.url(), sizes.responseBodySize + sizes.responseHeadersSize);
   });
   const page = await openGame(context, url);
-  const home = await waitFor(page, 'a playable home screen',
-    (s) => s.scene === 'HomeScene' && s.buttons.some((b) => b.selector === 'onStartPressed' && b.pressable), 30000);
+  // The first screen that takes a tap: home, or How to play, which a first start shows first.
+  const home = await waitFor(page, 'a playable first screen', (s) => s.buttons.some((b) => b.pressable &&
+    ((s.scene === 'HomeScene' && b.selector === 'onStartPressed') || (s.scene === 'HelpScene' && b.selector === 'onClosePressed'))));
   const playableMs = await page.evaluate(() => performance.now());
   const startedMs = await page.evaluate(() => window.zephyxStartedAt);
   await page.waitForTimeout(500);   // the last responses are counted
   const total = [...bytes.values()].reduce((a, b) => a + b, 0);
   const files = [...bytes.entries()].map(([u, n]) => `${new URL(u).pathname.slice(1) || 'index.html'} ${(n / 1e6).toFixed(2)}`);
   lines.push(`${name}: first visit ${(total / 1e6).toFixed(2)} MB (${files.join(', ')}); art ${home.art}`);
-  lines.push(`${name}: game started ${(startedMs / 1000).toFixed(2)} s, home playable ${(playableMs / 1000).toFixed(2)} s after opening the page`);
+  lines.push(`${name}: game started ${(startedMs / 1000).toFixed(2)} s, first screen playable (${home.scene}) ${(playableMs / 1000).toFixed(2)} s after opening the page`);
   return { context, page, total };
 }
 

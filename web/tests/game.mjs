@@ -45,6 +45,25 @@ export async function waitFor(page, what, check, timeout = 40000) {
 
 export const waitForScene = (page, scene, timeout) => waitFor(page, `scene ${scene}`, (s) => s.scene === scene, timeout);
 
+// Home, past How to play, which a first start shows once over it.
+export async function reachHome(page) {
+  for (let i = 0; i < 3; ++i) {
+    const s = await waitFor(page, 'the home screen (or How to play first)', (st) => st.scene === 'HomeScene' ||
+      (st.scene === 'HelpScene' && st.buttons.some((b) => b.selector === 'onClosePressed' && b.pressable)));
+    if (s.scene === 'HelpScene') {
+      // Tapped where it was just seen: it may have gone meanwhile, and home is what we want.
+      const b = s.buttons.find((x) => x.selector === 'onClosePressed' && x.pressable);
+      const ratio = await pixelRatio(page, s);
+      await tap(page, (b.x + b.w / 2) / ratio, (b.y + b.h / 2) / ratio);
+      continue;
+    }
+    await page.waitForTimeout(1200);   // How to play comes a moment after home on a first start
+    const now = await state(page);
+    if (now.scene === 'HomeScene') return now;
+  }
+  return waitForScene(page, 'HomeScene');
+}
+
 // The button with this selector, pressable, where the page shows it (CSS pixels).
 export async function buttonAt(page, selector) {
   const s = await waitFor(page, `button ${selector}`, (st) => st.buttons.some((b) => b.selector === selector && b.pressable));
@@ -83,7 +102,7 @@ export function tilt(page, gamma, beta = 0, alpha = 10) {
 
 // Starts a run from the home screen and waits until the hero has been launched.
 export async function startRun(page) {
-  await waitForScene(page, 'HomeScene');
+  await reachHome(page);
   await press(page, 'onStartPressed');
   return waitFor(page, 'a run with its hero', (s) => s.scene === 'GameScene' && s.hero);
 }

@@ -5,7 +5,7 @@ import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { launchBrowser, launchWindowedPage, serve } from './browser.mjs';
 import {
-  DESKTOP, PHONE, PORTRAIT, buttonAt, consoleLine, loadGame, openGame, press, screenshot, startRun, state, tap, tilt, waitFor, waitForScene,
+  DESKTOP, PHONE, PORTRAIT, buttonAt, consoleLine, reachHome, loadGame, openGame, press, screenshot, startRun, state, tap, tilt, waitFor, waitForScene,
 } from './game.mjs';
 
 let browser;
@@ -45,7 +45,7 @@ test('the page loads and reaches the home screen; sound waits for the first tap'
   await page.waitForTimeout(3500);   // the welcome screen, then home
   await page.mouse.click(20, 400);   // an empty spot: no button, but a gesture
   await consoleLine(page, 'zephyx-test: audio running', 5000);
-  const home = await waitForScene(page, 'HomeScene');
+  const home = await reachHome(page);
   assert.equal(home.art, 'iphone', 'a 480 x 800 frame uses the iphone art');
   assert.ok(home.artPresent, 'the page fetched the art set the game looks in');
   assert.deepEqual(home.frame, { w: 480, h: 800 });
@@ -106,7 +106,7 @@ test('hiding the page pauses the run and saves; showing it again shows the pause
 test('a purchase survives a reload: coins and item come back from the browser storage', async () => {
   const context = await fresh();
   let page = await openGame(context, url);
-  await waitForScene(page, 'HomeScene');
+  await reachHome(page);
   await press(page, 'onStorePressed');
   const store = await waitFor(page, 'the store', (s) => s.buttons.some((b) => b.selector === 'onBuyVoltraPressed'));
   assert.equal(store.save.money, 10000);
@@ -116,7 +116,7 @@ test('a purchase survives a reload: coins and item come back from the browser st
   await page.waitForFunction(() => { const s = zephyxTest.storage(); return s.written === s.writes && !s.busy; });
   await screenshot(page, 'store_bought');
   await page.reload();
-  const back = await waitForScene(page, 'HomeScene');
+  const back = await reachHome(page);
   assert.equal(back.save.money, 9700, 'the coins spent stay spent');
   assert.equal(back.save.items.ItemVoltra, 1, 'the item bought is kept');
   await context.close();
@@ -125,7 +125,7 @@ test('a purchase survives a reload: coins and item come back from the browser st
 test('a run to game over banks its coins once, and a reload keeps them', async () => {
   const context = await fresh();
   const page = await openGame(context, url);
-  const home = await waitForScene(page, 'HomeScene');
+  const home = await reachHome(page);
   const before = home.save.money;
   await startRun(page);
   let coins = 0;
@@ -138,7 +138,7 @@ test('a run to game over banks its coins once, and a reload keeps them', async (
   await screenshot(page, 'game_over');
   await page.waitForFunction(() => { const s = zephyxTest.storage(); return s.written === s.writes && !s.busy; });
   await page.reload();
-  const again = await waitForScene(page, 'HomeScene');
+  const again = await reachHome(page);
   assert.equal(again.save.money, before + coins, 'a reload neither loses nor banks again');
   await context.close();
 });
@@ -153,18 +153,18 @@ async function walkScreens(page, name) {
     }
     return s;
   };
-  inside(await waitForScene(page, 'HomeScene'));
+  inside(await reachHome(page));
   await screenshot(page, `${name}_home`);
   await press(page, 'onSysSetPressed');
   inside(await waitForScene(page, 'SysSetScene'));
   await screenshot(page, `${name}_settings`);
   await press(page, 'onClosePressed');
-  await waitForScene(page, 'HomeScene');
+  await reachHome(page);
   await press(page, 'onBuySavestar');
   inside(await waitForScene(page, 'BuySavestarScene'));
   await screenshot(page, `${name}_savestar_shop`);
   await press(page, 'onReturn');
-  await waitForScene(page, 'HomeScene');
+  await reachHome(page);
   await press(page, 'onStorePressed');
   inside(await waitFor(page, 'the store', (s) => s.buttons.some((b) => b.selector === 'onGuideItemPressed' && b.pressable)));
   await screenshot(page, `${name}_store`);
@@ -179,13 +179,13 @@ async function walkScreens(page, name) {
   inside(await waitForScene(page, 'PauseScene'));
   await screenshot(page, `${name}_pause`);
   await press(page, 'onHomePressed');
-  await waitForScene(page, 'HomeScene');
+  await reachHome(page);
 }
 
 test('a phone in portrait (390 x 844 at ratio 3): every screen and button fits and answers a touch', async () => {
   const context = await fresh(PHONE);
   const page = await openGame(context, url);
-  const home = await waitForScene(page, 'HomeScene');
+  const home = await reachHome(page);
   assert.deepEqual(home.frame, { w: 1170, h: 2532 }, 'the canvas has the device pixels');
   assert.equal(home.art, 'ipadhd');
   assert.ok(home.artPresent);
@@ -196,7 +196,7 @@ test('a phone in portrait (390 x 844 at ratio 3): every screen and button fits a
 test('a desktop landscape window (1280 x 720): every screen and button fits and answers a click', async () => {
   const context = await fresh(DESKTOP);
   const page = await openGame(context, url);
-  const home = await waitForScene(page, 'HomeScene');
+  const home = await reachHome(page);
   assert.deepEqual(home.frame, { w: 1280, h: 720 });
   await walkScreens(page, 'desktop_1280x720');
   // Keys steer too.
@@ -214,7 +214,7 @@ test('a desktop landscape window (1280 x 720): every screen and button fits and 
 test('the page follows a resize and a rotation with the canvas in device pixels', async () => {
   const context = await fresh(PHONE);
   const page = await openGame(context, url);
-  await waitForScene(page, 'HomeScene');
+  await reachHome(page);
   await page.setViewportSize({ width: 844, height: 390 });   // turned to landscape
   const turned = await waitFor(page, 'the landscape frame', (s) => s.frame.w === 2532 && s.frame.h === 1170);
   await page.waitForTimeout(300);
