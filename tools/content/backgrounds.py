@@ -120,6 +120,7 @@ def ground():
         s += '<path d="M%d,%d v34" stroke="#d8c8b0" stroke-width="2"/>' % (x, Y(GROUND + 34))
     s += '<rect x="0" y="%d" width="%d" height="10" fill="#bfb3a3"/>' % (Y(GROUND), W)
     # the road ends where the first picture's hidden bottom begins, so the wrap shows clouds there
+    # (the first picture gets its own ground there instead: near_ground)
     s += '<rect x="0" y="%d" width="%d" height="%d" fill="#7d8494"/>' % (Y(GROUND) + 10, W, GROUND - 10 - HIDDEN)
     s += '<rect x="0" y="%d" width="%d" height="6" fill="#bfb3a3"/>' % (Y(HIDDEN) - 6, W)
     for x in range(10, W, 80):
@@ -142,6 +143,33 @@ def ground():
               '<rect x="%d" y="%d" width="20" height="8" rx="3" fill="%s" stroke="#5a5a70" stroke-width="2"/>'
               % (x, Y(GROUND + 34), x + 8, Y(GROUND + 34) - 126, GOLD_L))
     return s
+
+
+def near_ground(rng):
+    """The first picture's bottom HIDDEN rows: the near pavement and the earth under it.
+
+    In the strip those rows are the cloud bank across the wrap, which the last picture's
+    top shows; the first picture's copy of them is only ever seen below the road, at the
+    start of a run on a phone taller than 3:5, where a player expects ground."""
+    s = '<rect x="0" y="0" width="%d" height="%d" fill="#a07c5c"/>' % (W, HIDDEN)
+    # near pavement below the kerb, tiled like the far one
+    s += '<rect x="0" y="0" width="%d" height="34" fill="#e9dcc8"/>' % W
+    for x in range(20, W, 40):
+        s += '<path d="M%d,0 v34" stroke="#d8c8b0" stroke-width="2"/>' % x
+    s += '<rect x="0" y="34" width="%d" height="8" fill="#bfb3a3"/>' % W
+    s += '<path d="M0,42 h%d" stroke="#8a6a50" stroke-width="3"/>' % W
+    # layers of earth, darker further down, with stones and a buried cable
+    s += '<rect x="0" y="110" width="%d" height="%d" fill="#8e6b4e"/>' % (W, HIDDEN - 110)
+    s += '<path d="M0,110 q60,-8 120,0 t120,0 t120,0 t120,0" fill="none" stroke="#7a5a40" stroke-width="3"/>'
+    s += '<path d="M-10,80 q80,14 170,4 t180,6 t150,-4" fill="none" stroke="#3b2f4a" stroke-width="6" opacity="0.55"/>'
+    for _ in range(26):
+        x, y = rng.uniform(8, W - 8), rng.uniform(52, HIDDEN - 8)
+        r = rng.uniform(4, 9)
+        fill = "#b89878" if y < 110 else "#a08466"
+        s += ('<ellipse cx="%.1f" cy="%.1f" rx="%.1f" ry="%.1f" fill="%s" stroke="#6a4e38" stroke-width="2"/>'
+              % (x, y, r * 1.4, r, fill))
+    return ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">%s</svg>'
+            % (W, HIDDEN, W, HIDDEN, s))
 
 
 def clouds(rng):
@@ -252,7 +280,7 @@ def strip_svg():
             % (W, TOTAL, W, TOTAL, defs(), body))
 
 
-def pictures(strip):
+def pictures(strip, ground_below):
     out = []
     for k in range(30):
         lo = STEP * k
@@ -265,6 +293,7 @@ def pictures(strip):
             pic.paste(strip.crop((0, Y(over), W, TOTAL)), (0, 0))
             pic.paste(strip.crop((0, 0, W, Y(lo))), (0, over))
             out.append(pic)
+    out[0].paste(ground_below.convert("RGB"), (0, PIC - HIDDEN))
     return out
 
 
@@ -276,7 +305,8 @@ THEMES = ["street", "street", "street", "office floors", "office floors", "offic
 
 def build():
     strip = render_svg(strip_svg(), W, TOTAL).convert("RGB")
-    for k, pic in enumerate(pictures(strip)):
+    ground_below = render_svg(near_ground(random.Random(7)), W, HIDDEN)
+    for k, pic in enumerate(pictures(strip, ground_below)):
         n = k + 1
         save_jpg(pic, "backgrounds/background_%d_%d.jpg" % (n, n), "backgrounds",
                  "level %d, %s (world heights %d-%d)" % (k // 3 + 1, THEMES[k], STEP * k, STEP * k + PIC))

@@ -83,8 +83,11 @@ def check_backgrounds():
         if im.size != (480, 1024) or im.format != "JPEG":
             fail("%s: %s %s, want JPEG 480x1024" % (p, im.format, im.size))
         pics.append(im.convert("RGB"))
-    for k in range(30):
-        lower, upper = pics[k], pics[(k + 1) % 30]
+    # A lower picture is drawn over the bottom band of the one above. The first picture's
+    # band is its own ground (seen below the road on tall phones), so after the wrap the
+    # last picture's clouds cover it: that pair need not match.
+    for k in range(29):
+        lower, upper = pics[k], pics[k + 1]
         top = lower.crop((0, 0, 480, 224))
         bottom = upper.crop((0, 800, 480, 1024))
         diff = ImageStat.Stat(ImageChops.difference(top, bottom)).mean

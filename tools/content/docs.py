@@ -35,7 +35,9 @@ which are design units (content scale 1).
   cache by the save-star shop) and `hero/hero` (every hero frame).
 - Backgrounds: `Resources/backgrounds/background_N_N.jpg`, N = 1..30, 480 x 1024. They are
   cut from one continuous world strip: picture N+1's bottom 224 rows equal picture N's top
-  224 rows, and picture 1 follows picture 30 the same way.
+  224 rows, and picture 1 follows picture 30 the same way, except that picture 1's own
+  bottom band is ground (the pavement and earth below the road, seen only at the start of a
+  run on phones taller than 3:5): after the wrap picture 30's top is drawn over it.
 - Sounds: `Resources/music/*.mp3` (found through the "music" search path) and
   `Resources/sound/button.mp3`. Effects are mono 96 kbit/s, music stereo 128 kbit/s, all
   constant bit rate MPEG-1 Layer III at 44.1 kHz without a VBR/info header.
