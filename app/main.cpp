@@ -237,7 +237,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "zephyx: no window can open here: %s\n", why.c_str());
         return 2;
     }
+    // A relative folder is the user's, from where the game was started.
     if (opts.resources.empty()) opts.resources = defaultResources(argv[0]);
+    else opts.resources = FileUtils::absoluteFromCurrentFolder(opts.resources);
     log("resources from %s", opts.resources.c_str());
     PlaySession session(opts, logLevelAsked);   // --record, --replay, --autoplay
     const bool inSession = session.wantsSession();

@@ -21,6 +21,10 @@ public:
     // Same lookup without the log line, for callers that probe.
     std::string findFullPath(const std::string& name) const;
     static bool isAbsolutePath(const std::string& path);
+    // A path typed on a command line, made absolute against the current folder and
+    // normalised ("Resources" -> "/home/me/zephyx/Resources"), so later lookups never
+    // resolve it a second time; returned unchanged when it is empty or cannot be made so.
+    static std::string absoluteFromCurrentFolder(const std::string& path);
 
     // --- reading ---
     // A relative path is resolved along the search paths first.

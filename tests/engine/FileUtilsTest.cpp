@@ -83,6 +83,25 @@ TEST_F(FileUtilsTest, AbsolutePathsAreUsedAsTheyAre) {
     EXPECT_EQ(fu->fullPathForFilename(full + ".gone"), "");
 }
 
+// A resource folder typed relative ("--resources Resources") is taken from the current
+// folder once, so files found under it read back instead of being looked up again.
+TEST_F(FileUtilsTest, ARelativeFolderIsMadeAbsoluteFromTheCurrentFolder) {
+    dir.write("Res/ccb/a.txt", "x");
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(dir.path());
+    const std::string here = std::filesystem::current_path().string();
+    struct Case { std::string typed, want; };
+    for (const Case& c : {Case{"Res", here + "/Res"}, Case{"./Res/ccb/../", here + "/Res/"},
+                          Case{dir.path(), dir.path()}, Case{"", ""}})
+        EXPECT_EQ(FileUtils::absoluteFromCurrentFolder(c.typed), c.want) << c.typed;
+    fu->setResourceRoot(FileUtils::absoluteFromCurrentFolder("Res"));
+    fu->setSearchPaths({"ccb"});
+    std::string out;
+    EXPECT_TRUE(fu->getFileData(fu->fullPathForFilename("a.txt"), &out));
+    EXPECT_EQ(out, "x");
+    std::filesystem::current_path(before);
+}
+
 TEST_F(FileUtilsTest, GetFileDataReadsBinaryExactlyOrFails) {
     std::string bytes("a\0b\r\n\xff", 6);
     dir.write("ccb/data.bin", bytes);

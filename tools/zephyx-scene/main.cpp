@@ -6,6 +6,7 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include "engine/platform/FileUtils.h"
 #include "tools/zephyx-scene/SceneTool.h"
 
 namespace {
@@ -21,13 +22,11 @@ int usage() {
 // resource folder, and a scene file that exists where the user points (a bare name such
 // as "ccb/ui-home.ccbi" is looked up in the resource folder as the game would).
 void resolveAgainstCurrentFolder(scenetool::Options& o) {
+    o.resources = engine::FileUtils::absoluteFromCurrentFolder(o.resources);
     std::error_code ec;
-    const std::filesystem::path root = std::filesystem::absolute(o.resources, ec);
-    if (!ec) o.resources = root.lexically_normal().string();
     for (std::string& file : o.files) {
         if (file.empty() || file[0] == '/' || !std::filesystem::is_regular_file(file, ec)) continue;
-        const std::filesystem::path full = std::filesystem::absolute(file, ec);
-        if (!ec) file = full.lexically_normal().string();
+        file = engine::FileUtils::absoluteFromCurrentFolder(file);
     }
 }
 
