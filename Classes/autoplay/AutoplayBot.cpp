@@ -1,4 +1,5 @@
 #include "autoplay/AutoplayBot.h"
+#include "config/ZephyxDataMgr.h"
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -13,6 +14,7 @@
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItem.h"
 #include "hero/Zephyx.h"
+#include "hud/DeathNode.h"
 #include "objects/GameObj.h"
 #include "world/ForeGroupLayer.h"
 #include "world/GameLayer.h"
@@ -37,8 +39,13 @@ bool isPressable(MenuItem* item) {
     return !menu || menu->isEnabled();
 }
 
-MenuItem* findButton(Scene* scene, const char* selector) {
-    Node* found = NodeQuery::findFirst(scene, [selector](Node* n) {
+Node* revivePrompt(Scene* scene) {
+    return NodeQuery::findFirst(scene, [](Node* n) { return dynamic_cast<DeathNode*>(n) != nullptr; });
+}
+
+MenuItem* findButton(Node* root, const char* selector) {
+    if (!root) return nullptr;
+    Node* found = NodeQuery::findFirst(root, [selector](Node* n) {
         auto* item = dynamic_cast<MenuItem*>(n);
         return item && item->getSelectorName() == selector && isPressable(item);
     });
@@ -81,7 +88,10 @@ bool AutoplayBot::onFrame(unsigned long frame) {
             return true;
         }
         const ZephyxStateType state = hero->getZephyxStateType();
-        if (state == kZephyxStateDeath && hero->getSaves() > 0 && tapButton(scene, "onSavePressed", false)) {
+        // The prompt's own button, paid with the player's save stars (the hero keeps no
+        // count of his own); the HUD's save-star shop button shares its selector.
+        if (state == kZephyxStateDeath && ZephyxDataMgr::instance()->getSavestarNum() > 0 &&
+            tapButton(revivePrompt(scene), "onSavePressed", false)) {
             ++current_.revives;
             current_.firstFall = false;   // he goes on: that fall did not end the run
             return true;
@@ -98,13 +108,13 @@ bool AutoplayBot::onFrame(unsigned long frame) {
     } else if (std::strcmp(name, "LevelFinishScene") == 0) {
         tapButton(scene, "onContinuePressed", false);
     } else if (std::strcmp(name, "BuySavestarScene") == 0) {
-        tapButton(scene, "onClosePressed", false);
+        tapButton(scene, "onReturn", false);
     }
     return !isDone() || tapDown_;
 }
 
-bool AutoplayBot::tapButton(Scene* scene, const char* selector, bool reseedFirst) {
-    MenuItem* item = findButton(scene, selector);
+bool AutoplayBot::tapButton(Node* root, const char* selector, bool reseedFirst) {
+    MenuItem* item = findButton(root, selector);
     if (!item) return false;
     const Size size = item->getContentSize();
     tapPoint_ = item->convertToWorldSpace(Vec2(size.width / 2, size.height / 2));

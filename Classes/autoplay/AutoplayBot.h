@@ -12,7 +12,7 @@
 #include "autoplay/BotPilot.h"
 #include "engine/base/Geometry.h"
 
-namespace engine { class Scene; }
+namespace engine { class Node; class Scene; }
 class GameLayer;
 using ZephyxStateTypeValue = int;
 class Zephyx;
@@ -49,7 +49,7 @@ public:
     static constexpr int kLastLevel = 10;
 
 private:
-    bool tapButton(engine::Scene* scene, const char* selector, bool reseedFirst);
+    bool tapButton(engine::Node* root, const char* selector, bool reseedFirst);
     void watchRun(GameLayer* layer, Zephyx* hero);
     void startResult(GameLayer* layer);
     void countRelaunch(Zephyx* hero, ZephyxStateTypeValue state);

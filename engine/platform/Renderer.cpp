@@ -3,23 +3,32 @@
 #include <SDL.h>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include "engine/base/Log.h"
+#include "engine/platform/CopyCache.h"
 #include "engine/platform/Image.h"
-#include "engine/platform/ScreenQuad.h"
 #include "engine/platform/Texture2D.h"
 
 namespace engine {
 namespace {
 unsigned g_generation = 0;
-bool g_warnedMultiply = false;
+std::vector<Renderer*> g_renderers;   // live ones, told when a texture goes
+constexpr size_t kMinCopyBudget = 24u << 20;
 
-SDL_BlendMode multiplyMode() {
-    return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_DST_COLOR, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD,
-                                      SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD);
+// Textures in the window's own channel order blit without a conversion per pixel.
+uint32_t fastestTextureFormat(SDL_Renderer* sdl) {
+    SDL_Window* window = sdl ? SDL_RenderGetWindow(sdl) : nullptr;
+    if (!window) return SDL_PIXELFORMAT_RGBA32;   // the headless surface is RGBA32
+    const uint32_t f = SDL_GetWindowPixelFormat(window);
+    if (f == SDL_PIXELFORMAT_RGB888 || f == SDL_PIXELFORMAT_ARGB8888) return SDL_PIXELFORMAT_ARGB8888;
+    if (f == SDL_PIXELFORMAT_BGR888 || f == SDL_PIXELFORMAT_ABGR8888) return SDL_PIXELFORMAT_ABGR8888;
+    return SDL_PIXELFORMAT_RGBA32;
 }
 
-SDL_Color toSDL(Color4B c) { return SDL_Color{c.r, c.g, c.b, c.a}; }
-
+bool scaledSmoothly() {
+    const char* q = SDL_GetHint(SDL_HINT_RENDER_SCALE_QUALITY);
+    return q && std::strcmp(q, "0") != 0 && std::strcmp(q, "nearest") != 0;
+}
 }  // namespace
 
 // One entry per pushed render target: what to restore when it is popped.
@@ -34,14 +43,63 @@ struct Renderer::Target {
 
 unsigned Renderer::getGeneration() { return g_generation; }
 
-Renderer::Renderer(SDL_Renderer* sdl) : sdl_(sdl) {
-    if (sdl_) ++g_generation;
+Renderer::Renderer(SDL_Renderer* sdl) : sdl_(sdl), textureFormat_(fastestTextureFormat(sdl)) {
+    if (sdl_) {
+        ++g_generation;
+        SDL_RendererInfo info;
+        software_ = SDL_GetRendererInfo(sdl_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+        linear_ = scaledSmoothly();
+        copies_ = std::make_unique<CopyCache>(sdl_, kMinCopyBudget);
+        keepsCopies_ = software_;
+    }
+    g_renderers.push_back(this);
     refreshOutputHeight();
 }
 
 Renderer::~Renderer() {
+    g_renderers.erase(std::remove(g_renderers.begin(), g_renderers.end(), this), g_renderers.end());
+    copies_.reset();   // its textures go while the SDL renderer is still there
     for (Target* t : targets_) delete t;
     if (sdl_) ++g_generation;   // textures made for this renderer die with it
+}
+
+void Renderer::forgetTexture(uint64_t textureId) {
+    for (Renderer* r : g_renderers)
+        if (r->copies_) r->copies_->forgetTexture(textureId);
+}
+
+void Renderer::setKeepsCopies(bool on) {
+    keepsCopies_ = on && software_ && copies_;
+    if (!keepsCopies_ && copies_) copies_->clear();
+}
+
+size_t Renderer::getCopyBytes() const { return copies_ ? copies_->getBytes() : 0; }
+size_t Renderer::getCopyBudget() const { return copies_ ? copies_->getBudget() : 0; }
+
+void Renderer::setCopyBudget(size_t bytes) {
+    copyBudget_ = bytes;
+    if (copies_) copies_->setBudget(bytes ? bytes : defaultCopyBudget());
+}
+
+// Room for the scenery, HUD and masks of a few screens at the output's own size.
+size_t Renderer::defaultCopyBudget() const {
+    const size_t frame = static_cast<size_t>(std::max(0, outputWidth_)) * std::max(0, outputHeight_) * 4;
+    return std::max(kMinCopyBudget, frame * 4);
+}
+
+SDL_Texture* Renderer::makeStaticTexture(const uint8_t* rgba, int width, int height) {
+    if (!sdl_) return nullptr;
+    SDL_Texture* tex = SDL_CreateTexture(sdl_, textureFormat_, SDL_TEXTUREACCESS_STATIC, width, height);
+    if (!tex) return nullptr;
+    const int pitch = width * 4;
+    if (textureFormat_ == SDL_PIXELFORMAT_RGBA32) {
+        SDL_UpdateTexture(tex, nullptr, rgba, pitch);
+        return tex;
+    }
+    std::vector<uint8_t> converted(static_cast<size_t>(pitch) * height);
+    SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_RGBA32, rgba, pitch, textureFormat_, converted.data(), pitch);
+    SDL_UpdateTexture(tex, nullptr, converted.data(), pitch);
+    return tex;
 }
 
 void Renderer::setDesignMapping(float scale, const Vec2& pixelOffset) {
@@ -74,6 +132,7 @@ Size Renderer::getOutputSize() const {
 void Renderer::clear(Color4B color) {
     quads_ = 0;
     refreshOutputHeight();   // the window may have been resized
+    if (copies_ && copyBudget_ == 0 && targets_.empty()) copies_->setBudget(defaultCopyBudget());
     if (!sdl_) return;
     SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
     if (!bars_ || !targets_.empty()) {
@@ -111,130 +170,6 @@ void Renderer::refreshOutputHeight() {
 
 Vec2 Renderer::toPixels(const Vec2& d) const {
     return Vec2(offset_.x + d.x * scale_, static_cast<float>(outputHeight_) - (offset_.y + d.y * scale_));
-}
-
-void Renderer::setBlend(void* object, BlendMode mode, bool isTexture) {
-    SDL_BlendMode m = SDL_BLENDMODE_BLEND;
-    if (mode == BlendMode::Additive) m = SDL_BLENDMODE_ADD;
-    if (mode == BlendMode::Multiply) m = multiplyMode();
-    int rc = isTexture ? SDL_SetTextureBlendMode(static_cast<SDL_Texture*>(object), m)
-                       : SDL_SetRenderDrawBlendMode(sdl_, m);
-    if (rc == 0) return;
-    // The software renderer has no custom blending: brighten additively instead, which is
-    // what (dst colour, one) does on a dark background.
-    if (!g_warnedMultiply) {
-        log("Renderer: multiply blending not supported here (%s); drawing additively", SDL_GetError());
-        g_warnedMultiply = true;
-    }
-    if (isTexture) {
-        SDL_SetTextureBlendMode(static_cast<SDL_Texture*>(object), SDL_BLENDMODE_ADD);
-    } else {
-        SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_ADD);
-    }
-}
-
-void Renderer::drawTexturedQuad(Texture2D* texture, const Rect& tr, const Vec2 corners[4], Color4B tint,
-                                BlendMode mode) {
-    if (!sdl_ || !texture || tint.a == 0) return;
-    SDL_Texture* tex = texture->getSDLTexture(this);
-    if (!tex) return;
-    const float tw = static_cast<float>(texture->getPixelsWide());
-    const float th = static_cast<float>(texture->getPixelsHigh());
-    if (tw <= 0 || th <= 0) return;
-    ++quads_;
-    Vec2 px[4];
-    for (int i = 0; i < 4; ++i) px[i] = toPixels(corners[i]);
-    setBlend(tex, mode, true);
-    ScreenRect shape;
-    if (ScreenQuad::fitRectangle(px, &shape)) {
-        copyRect(tex, tr, shape, tint);
-        return;
-    }
-    // Skewed: triangles, with the tint in the vertices rather than the texture.
-    SDL_SetTextureColorMod(tex, 255, 255, 255);
-    SDL_SetTextureAlphaMod(tex, 255);
-    const float u0 = tr.origin.x / tw, u1 = (tr.origin.x + tr.size.width) / tw;
-    const float v0 = tr.origin.y / th, v1 = (tr.origin.y + tr.size.height) / th;
-    const Vec2 uv[4] = {{u0, v1}, {u1, v1}, {u1, v0}, {u0, v0}};
-    drawTriangles(tex, px, uv, tint);
-}
-
-void Renderer::drawSolidQuad(const Vec2 corners[4], Color4B color, BlendMode mode) {
-    if (!sdl_ || color.a == 0) return;
-    ++quads_;
-    Vec2 px[4];
-    for (int i = 0; i < 4; ++i) px[i] = toPixels(corners[i]);
-    setBlend(nullptr, mode, false);
-    ScreenRect shape;
-    if (ScreenQuad::fitRectangle(px, &shape) && shape.angle == 0) {
-        SDL_FRect box;
-        if (!snapToPixels(shape, &box)) return;
-        SDL_SetRenderDrawColor(sdl_, color.r, color.g, color.b, color.a);
-        SDL_RenderFillRectF(sdl_, &box);
-        return;
-    }
-    static const Vec2 kNoUV[4];
-    drawTriangles(nullptr, px, kNoUV, color);
-}
-
-// Upright boxes cover the pixels whose centres they contain, like triangles do; SDL's
-// software path truncates instead, which would open gaps between tiles.
-bool Renderer::snapToPixels(const ScreenRect& shape, SDL_FRect* box) {
-    const float x0 = std::round(shape.x), x1 = std::round(shape.x + shape.width);
-    const float y0 = std::round(shape.y), y1 = std::round(shape.y + shape.height);
-    *box = SDL_FRect{x0, y0, x1 - x0, y1 - y0};
-    return box->w > 0 && box->h > 0;
-}
-
-void Renderer::copyRect(SDL_Texture* tex, const Rect& tr, const ScreenRect& shape, Color4B tint) {
-    const int sx0 = static_cast<int>(std::lround(tr.origin.x)), sy0 = static_cast<int>(std::lround(tr.origin.y));
-    const int sx1 = static_cast<int>(std::lround(tr.origin.x + tr.size.width));
-    const int sy1 = static_cast<int>(std::lround(tr.origin.y + tr.size.height));
-    const SDL_Rect src{sx0, sy0, sx1 - sx0, sy1 - sy0};
-    if (src.w <= 0 || src.h <= 0) return;
-    SDL_FRect dst{shape.x, shape.y, shape.width, shape.height};
-    if (shape.angle == 0 && !snapToPixels(shape, &dst)) return;
-    SDL_SetTextureColorMod(tex, tint.r, tint.g, tint.b);
-    SDL_SetTextureAlphaMod(tex, tint.a);
-    const int flip = (shape.flipX ? SDL_FLIP_HORIZONTAL : 0) | (shape.flipY ? SDL_FLIP_VERTICAL : 0);
-    SDL_RenderCopyExF(sdl_, tex, &src, &dst, shape.angle, nullptr, static_cast<SDL_RendererFlip>(flip));
-}
-
-// Two triangles (0,1,2) and (0,2,3). SDL's software filler maps texels wrongly on
-// triangles much over a thousand pixels across, which large pictures with corners off the
-// target easily are: cut away what lies off the target, then split what is still large.
-void Renderer::drawTriangles(SDL_Texture* tex, const Vec2 px[4], const Vec2 uv[4], Color4B color) {
-    static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
-    constexpr float kMaxSide = 512;
-    const SDL_Color c = toSDL(color);
-    const float w = static_cast<float>(outputWidth_), h = static_cast<float>(outputHeight_);
-    float minX = px[0].x, maxX = px[0].x, minY = px[0].y, maxY = px[0].y;
-    for (int i = 1; i < 4; ++i) {
-        minX = std::min(minX, px[i].x), maxX = std::max(maxX, px[i].x);
-        minY = std::min(minY, px[i].y), maxY = std::max(maxY, px[i].y);
-    }
-    if (minX >= 0 && minY >= 0 && maxX <= w && maxY <= h && maxX - minX <= kMaxSide && maxY - minY <= kMaxSide) {
-        SDL_Vertex v[4];
-        for (int i = 0; i < 4; ++i) v[i] = SDL_Vertex{{px[i].x, px[i].y}, c, {uv[i].x, uv[i].y}};
-        SDL_RenderGeometry(sdl_, tex, v, 4, kIndices, 6);
-        return;
-    }
-    std::vector<ClipVertex> pieces;
-    for (int t = 0; t < 2; ++t) {
-        ClipVertex tri[3];
-        for (int k = 0; k < 3; ++k) tri[k] = ClipVertex{px[kIndices[t * 3 + k]], uv[kIndices[t * 3 + k]]};
-        ScreenQuad::clipTriangle(tri, w, h, &pieces);
-    }
-    ScreenQuad::splitLarge(&pieces, kMaxSide);
-    // One call per triangle: handed several at once, SDL's software path drops some of them.
-    for (size_t t = 0; t + 2 < pieces.size(); t += 3) {
-        SDL_Vertex v[3];
-        for (int k = 0; k < 3; ++k) {
-            const ClipVertex& p = pieces[t + k];
-            v[k] = SDL_Vertex{{p.position.x, p.position.y}, c, {p.uv.x, p.uv.y}};
-        }
-        SDL_RenderGeometry(sdl_, tex, v, 3, nullptr, 0);
-    }
 }
 
 // --- clipping ------------------------------------------------------------------------

@@ -1,6 +1,15 @@
 #pragma once
 // The one drawing API above SDL: textured and solid quads in design units, mapped onto the
 // current target (the window/headless surface, or a render texture) by the design scale.
+// The renderer owns nothing it is given: textures stay their owners', the SDL renderer the
+// platform's. On the software renderer it keeps ready-made copies of what it draws scaled,
+// turned or tinted (CopyCache), so each such picture costs one plain copy per frame.
+//
+//   renderer.clear(Color4B(0, 0, 0, 255));
+//   renderer.drawTexturedQuad(texture, Rect(0, 0, 32, 32), corners, tint, BlendMode::Normal);
+//   renderer.present();
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 #include "engine/base/Geometry.h"
@@ -11,7 +20,9 @@ struct SDL_FRect;
 struct SDL_Rect;
 
 namespace engine {
+class CopyCache;
 class Texture2D;
+struct PixelBox;
 struct ScreenRect;
 
 // Multiply is the (destination colour, one) pair: dst + dst * src, used by fog and light.
@@ -60,7 +71,22 @@ public:
     bool readPixels(std::vector<uint8_t>* rgba, int* width, int* height);
     bool saveScreenshot(const std::string& pngPath);   // false and a log line on failure
 
+    // --- kept copies (software renderer) ---------------------------------------------
+    // Off: every quad goes straight to SDL and opaque pictures blend too, as a check that
+    // the kept copies draw the same picture. On by default where the renderer is software.
+    void setKeepsCopies(bool on);
+    bool keepsCopies() const { return keepsCopies_; }
+    size_t getCopyBytes() const;
+    size_t getCopyBudget() const;
+    // 0 goes back to the default: four frames of the output, at least 24 MB.
+    void setCopyBudget(size_t bytes);
+    // A texture's picture changed or the texture is gone: its copies are dropped.
+    static void forgetTexture(uint64_t textureId);
+
     SDL_Renderer* getSDLRenderer() const { return sdl_; }
+    bool isSoftware() const { return software_; }
+    // A static texture of the given RGBA pixels in the format this renderer blits fastest.
+    SDL_Texture* makeStaticTexture(const uint8_t* rgba, int width, int height);
     // Bumped whenever a Renderer is made, so textures know to rebuild their GPU copy.
     static unsigned getGeneration();
 
@@ -71,9 +97,16 @@ private:
     Vec2 toPixels(const Vec2& design) const;
     void setBlend(void* texture, BlendMode mode, bool isTexture);
     // Rectangles on screen go through SDL's copy/fill; skewed quads through triangles.
-    void copyRect(SDL_Texture* tex, const Rect& texRectPixels, const ScreenRect& shape, Color4B tint);
+    void drawUpright(Texture2D* texture, const PixelBox& part, const ScreenRect& shape, Color4B tint, BlendMode mode);
+    void drawTurned(Texture2D* texture, const PixelBox& part, const ScreenRect& shape, Color4B tint, BlendMode mode);
+    void drawSkewed(Texture2D* texture, const Rect& texRect, const Vec2 pixels[4], Color4B tint, BlendMode mode);
+    bool drawKeptCopy(Texture2D* texture, const PixelBox& part, int width, int height, float angle,
+                      const ScreenRect& shape, Color4B tint, BlendMode mode, int areaX, int areaY);
+    SDL_Texture* prepareDirect(Texture2D* texture, Color4B tint, BlendMode mode);
     void drawTriangles(SDL_Texture* tex, const Vec2 pixels[4], const Vec2 uv[4], Color4B color);
     static bool snapToPixels(const ScreenRect& shape, SDL_FRect* box);
+    bool isOffTarget(float x0, float y0, float x1, float y1) const;
+    size_t defaultCopyBudget() const;
 
     SDL_Renderer* sdl_;
     std::vector<Target*> targets_;
@@ -87,6 +120,12 @@ private:
     Color4B barColor_{0, 0, 0, 255};
     int outputWidth_ = 0;       // pixels of the current target, for clipping triangles
     int outputHeight_ = 0;      // pixels of the current target, for the y flip
+    bool software_ = false;
+    bool linear_ = false;       // textures are filtered when scaled
+    bool keepsCopies_ = false;
+    size_t copyBudget_ = 0;     // 0: the default for the output size
+    uint32_t textureFormat_;    // SDL pixel format of the textures it makes
+    std::unique_ptr<CopyCache> copies_;
 };
 
 }  // namespace engine

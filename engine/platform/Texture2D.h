@@ -1,7 +1,12 @@
 #pragma once
-// A picture in memory (RGBA pixels) with a lazily made GPU copy for the current renderer.
+// A picture: its RGBA pixels in memory and a lazily made renderer copy. Only the part
+// that shows (alpha above 0) is kept, with its place in the whole picture, so mostly
+// empty decoration pictures cost neither memory nor drawing time for their empty area.
+// A picture read from a file lets go of its memory pixels once the renderer has its copy,
+// and reads the file again when they are needed later (a new renderer, a scaled copy).
 // A render target's content lives on the renderer; keepTargetPixels() stores a copy so
 // that a new renderer (a headless surface made again at another size) still shows it.
+#include <cstdint>
 #include <string>
 #include <vector>
 #include "engine/base/Geometry.h"
@@ -12,6 +17,13 @@ struct SDL_Renderer;
 
 namespace engine {
 class Renderer;
+
+// A rectangle of whole pixels, origin top-left.
+struct PixelBox {
+    int x = 0, y = 0, width = 0, height = 0;
+    bool empty() const { return width <= 0 || height <= 0; }
+    bool operator==(const PixelBox& o) const { return x == o.x && y == o.y && width == o.width && height == o.height; }
+};
 
 class Texture2D : public Ref {
 public:
@@ -26,7 +38,6 @@ public:
     int getPixelsWide() const { return width_; }
     int getPixelsHigh() const { return height_; }
     Size getContentSize() const;   // design units (pixels / content scale factor)
-    const std::vector<uint8_t>& getPixels() const { return pixels_; }   // targets: the kept copy
     bool isRenderTarget() const { return renderTarget_; }
     const std::string& getPath() const { return path_; }
 
@@ -34,19 +45,39 @@ public:
     // the renderer it lives on is replaced.
     void keepTargetPixels(const std::vector<uint8_t>& rgba);
 
+    // --- what shows -------------------------------------------------------------------
+    // The part of the picture with any coverage; empty for a wholly transparent picture.
+    // Render targets report their whole size.
+    const PixelBox& getShownBox() const { return shown_; }
+    // Some shown pixel is translucent: the picture needs blending (render targets do).
+    bool hasTranslucentPixels() const { return translucent_; }
+    // The shown box's pixels (RGBA, top row first, shownBox.width * 4 bytes a row),
+    // read from the file again if they were let go; a target's kept copy; empty on failure.
+    const std::vector<uint8_t>& getShownPixels() const;
+    // Changes with every new picture, so copies made of an older one are known stale.
+    uint64_t getId() const { return id_; }
+    unsigned getVersion() const { return version_; }
+
     // Replaces the picture (labels redraw their text); size may change.
     void updatePixels(int width, int height, const uint8_t* rgba);
 
-    // The GPU copy for this renderer, made on first use; nullptr when it cannot be made.
+    // The renderer copy of the shown box (it holds the shown box only), made on first use;
+    // nullptr when it cannot be made or nothing shows.
     SDL_Texture* getSDLTexture(Renderer* renderer);
+    size_t getMemoryBytes() const;   // pixels held in memory and by the renderer copy
 
 private:
-    Texture2D() = default;
+    Texture2D();
     void dropGpuCopy();
     SDL_Texture* remakeTarget(SDL_Renderer* sdl);
+    bool reloadPixels() const;
 
+    uint64_t id_;
+    unsigned version_ = 0;
     int width_ = 0, height_ = 0;
-    std::vector<uint8_t> pixels_;
+    PixelBox shown_;
+    bool translucent_ = false;
+    mutable std::vector<uint8_t> pixels_;   // the shown box only (targets: the kept copy)
     std::string path_;
     bool renderTarget_ = false;
     SDL_Texture* gpu_ = nullptr;

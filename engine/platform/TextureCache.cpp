@@ -16,7 +16,10 @@ Texture2D* TextureCache::addImage(const std::string& fileName) {
         logError("TextureCache: empty picture name");
         return nullptr;
     }
-    if (Texture2D* t = textureForKey(fileName)) return t;
+    if (Texture2D* t = textureForKey(fileName)) {
+        lastAsked_[t] = ++requests_;
+        return t;
+    }
     std::string full = FileUtils::getInstance()->findFullPath(fileName);
     if (full.empty()) {
         logError("TextureCache: picture %s not found along the search paths", fileName.c_str());
@@ -24,6 +27,7 @@ Texture2D* TextureCache::addImage(const std::string& fileName) {
     }
     if (Texture2D* t = textureForKey(full)) {
         addTexture(fileName, t);
+        lastAsked_[t] = ++requests_;
         return t;
     }
     Texture2D* t = Texture2D::createWithImageFile(full);
@@ -33,6 +37,8 @@ Texture2D* TextureCache::addImage(const std::string& fileName) {
     }
     addTexture(full, t);
     addTexture(fileName, t);
+    lastAsked_[t] = ++requests_;
+    trimUnused();
     return t;
 }
 
@@ -54,6 +60,7 @@ void TextureCache::addTexture(const std::string& key, Texture2D* texture) {
 }
 
 void TextureCache::removeTexture(Texture2D* texture) {
+    lastAsked_.erase(texture);
     for (auto it = textures_.begin(); it != textures_.end();) {
         if (it->second == texture) {
             it->second->release();
@@ -71,11 +78,15 @@ void TextureCache::removeTextureForKey(const std::string& key) {
     textures_.erase(it);
 }
 
-void TextureCache::removeUnusedTextures() {
-    // A texture under two keys counts the cache twice; count the cache's keys per texture.
+// A texture under two keys counts the cache twice; count the cache's keys per texture.
+std::map<Texture2D*, unsigned> TextureCache::keysPerTexture() const {
     std::map<Texture2D*, unsigned> keys;
-    for (auto& kv : textures_) ++keys[kv.second];
-    for (auto& kv : keys) {
+    for (const auto& kv : textures_) ++keys[kv.second];
+    return keys;
+}
+
+void TextureCache::removeUnusedTextures() {
+    for (auto& kv : keysPerTexture()) {
         if (kv.first->getReferenceCount() <= kv.second) removeTexture(kv.first);
     }
 }
@@ -83,6 +94,29 @@ void TextureCache::removeUnusedTextures() {
 void TextureCache::removeAllTextures() {
     for (auto& kv : textures_) kv.second->release();
     textures_.clear();
+    lastAsked_.clear();
+}
+
+void TextureCache::trimUnused() {
+    std::multimap<uint64_t, Texture2D*> unused;   // oldest request first
+    size_t bytes = 0;
+    for (auto& kv : keysPerTexture()) {
+        if (kv.first->getReferenceCount() > kv.second) continue;
+        unused.emplace(lastAsked_[kv.first], kv.first);
+        bytes += kv.first->getMemoryBytes();
+    }
+    for (auto it = unused.begin(); it != unused.end() && bytes > unusedBudget_; ++it) {
+        bytes -= it->second->getMemoryBytes();
+        removeTexture(it->second);
+    }
+}
+
+size_t TextureCache::getTextureCount() const { return keysPerTexture().size(); }
+
+size_t TextureCache::getMemoryBytes() const {
+    size_t bytes = 0;
+    for (const auto& kv : keysPerTexture()) bytes += kv.first->getMemoryBytes();
+    return bytes;
 }
 
 }  // namespace engine

@@ -1,5 +1,10 @@
 #pragma once
 // Pictures loaded once by name and shared; names resolve along the file search paths.
+// Pictures nobody else holds stay cached up to a byte budget (the most recently asked for
+// kept first), so a screen shown again finds its pictures while a long climb through
+// ever new scenery does not keep every background it passed.
+#include <cstddef>
+#include <cstdint>
 #include <map>
 #include <string>
 
@@ -19,9 +24,23 @@ public:
     void removeUnusedTextures();        // those only the cache holds
     void removeAllTextures();
 
+    // Drops the least recently asked for pictures that only the cache holds until those
+    // left take no more than the budget. Runs by itself whenever a new picture is read.
+    void trimUnused();
+    void setUnusedBudget(size_t bytes) { unusedBudget_ = bytes; }
+    size_t getUnusedBudget() const { return unusedBudget_; }
+    static constexpr size_t kDefaultUnusedBudget = 16u << 20;
+    size_t getTextureCount() const;     // distinct textures held
+    size_t getMemoryBytes() const;      // their pixels, in memory and on the renderer
+
 private:
     TextureCache() = default;
+    std::map<Texture2D*, unsigned> keysPerTexture() const;
+
     std::map<std::string, Texture2D*> textures_;
+    std::map<Texture2D*, uint64_t> lastAsked_;   // a counter of requests, not time
+    uint64_t requests_ = 0;
+    size_t unusedBudget_ = kDefaultUnusedBudget;
 };
 
 }  // namespace engine

@@ -10,6 +10,7 @@
 #include "engine/platform/Input.h"
 #include "engine/platform/Renderer.h"
 #include "engine/scene/FocusHandler.h"
+#include "engine/platform/TextureCache.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Scheduler.h"
@@ -269,6 +270,8 @@ void swapScenes(Director::Impl* d) {
     }
     d->running = std::move(incoming);
     old.reset();
+    // The pictures only the old screen used are now free to go, beyond the cache's budget.
+    TextureCache::getInstance()->trimUnused();
     // The scene a transition brought in has already entered the stage.
     if (!oldIsTransition) {
         next->onEnter();
@@ -305,13 +308,17 @@ void Director::drawScene(float dt) {
     Input::getInstance()->dispatchPending(dt);
     d->scheduler->update(dt);
     if (d->next) swapScenes(d);
-    if (d->renderer && d->drawing) {
-        d->renderer->clear(Color4B(0, 0, 0, 255));
-        drawRunning(d, focusHandler_);
-        d->renderer->present();
-    }
+    if (d->drawing) renderFrame();
     AutoreleasePool::getInstance()->drain();
     ++d->frames;
+}
+
+void Director::renderFrame() {
+    Impl* d = impl_;
+    if (!d->renderer) return;
+    d->renderer->clear(Color4B(0, 0, 0, 255));
+    drawRunning(d, focusHandler_);
+    d->renderer->present();
 }
 
 void Director::setDrawingEnabled(bool on) { impl_->drawing = on; }

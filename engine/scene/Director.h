@@ -74,6 +74,7 @@ public:
     int getExitCode() const;            // 0 unless end(code) said otherwise
     bool isEnding() const;
     void drawScene(float dt);           // one frame: scheduler, drawing, pool drain
+    void renderFrame();                 // draws the running scene now and presents it
     unsigned long getTotalFrames() const;
     // Frames still update but draw nothing (bot runs and replays, which only need logic).
     void setDrawingEnabled(bool on);

@@ -1,5 +1,7 @@
 #include "engine/ui/LabelAtlas.h"
 
+#include <algorithm>
+#include <vector>
 #include "engine/base/Log.h"
 #include "engine/platform/Renderer.h"
 #include "engine/platform/Texture2D.h"
@@ -38,6 +40,7 @@ bool LabelAtlas::initWithString(const std::string& text, const std::string& char
     rows_ = tex->getPixelsHigh() / itemHeight;
     text_ = text;
     layOut();
+    composeText();
     return true;
 }
 
@@ -45,6 +48,7 @@ void LabelAtlas::setString(const std::string& text) {
     if (text == text_) return;
     text_ = text;
     layOut();
+    composeText();
 }
 
 void LabelAtlas::setMaxWidth(float width) {
@@ -59,22 +63,50 @@ void LabelAtlas::layOut() {
     setContentSize(Size(natural * cellScale_, static_cast<float>(itemHeight_)));
 }
 
-void LabelAtlas::draw(Renderer& renderer, const AffineTransform& nodeToWorld, uint8_t opacity) {
-    if (!texture_ || columns_ <= 0) return;
-    Color4B tint(color_.r, color_.g, color_.b, opacity);
-    const int cells = columns_ * rows_;
-    for (size_t i = 0; i < text_.size(); ++i) {
-        int idx = static_cast<unsigned char>(text_[i]) - static_cast<unsigned char>(startChar_);
-        if (idx < 0 || idx >= cells) continue;   // not in the atlas: leave the cell empty
-        Rect tex(static_cast<float>((idx % columns_) * itemWidth_), static_cast<float>((idx / columns_) * itemHeight_),
-                 static_cast<float>(itemWidth_), static_cast<float>(itemHeight_));
-        const float w = itemWidth_ * cellScale_, h = itemHeight_ * cellScale_;
-        const float x0 = i * w, x1 = x0 + w;
-        const float y0 = (itemHeight_ - h) / 2, y1 = y0 + h;
-        Vec2 corners[4] = {nodeToWorld.apply(Vec2(x0, y0)), nodeToWorld.apply(Vec2(x1, y0)),
-                           nodeToWorld.apply(Vec2(x1, y1)), nodeToWorld.apply(Vec2(x0, y1))};
-        renderer.drawTexturedQuad(texture_, tex, corners, tint, BlendMode::Normal);
+// Copies each character's cell from the atlas into the text's own picture.
+void LabelAtlas::composeText() {
+    if (!texture_ || columns_ <= 0 || text_.empty()) {
+        textTexture_.reset();
+        return;
     }
+    const PixelBox& shown = texture_->getShownBox();
+    const std::vector<uint8_t>& atlas = texture_->getShownPixels();
+    const int width = itemWidth_ * static_cast<int>(text_.size());
+    std::vector<uint8_t> rgba(static_cast<size_t>(width) * itemHeight_ * 4, 0);
+    const int cells = columns_ * rows_;
+    for (size_t i = 0; i < text_.size() && !atlas.empty(); ++i) {
+        const int idx = static_cast<unsigned char>(text_[i]) - static_cast<unsigned char>(startChar_);
+        if (idx < 0 || idx >= cells) continue;   // not in the atlas: leave the cell empty
+        const int cellX = (idx % columns_) * itemWidth_, cellY = (idx / columns_) * itemHeight_;
+        for (int y = 0; y < itemHeight_; ++y) {
+            const int sy = cellY + y - shown.y;
+            if (sy < 0 || sy >= shown.height) continue;
+            for (int x = 0; x < itemWidth_; ++x) {
+                const int sx = cellX + x - shown.x;
+                if (sx < 0 || sx >= shown.width) continue;
+                const uint8_t* from = &atlas[(static_cast<size_t>(sy) * shown.width + sx) * 4];
+                std::copy(from, from + 4, &rgba[(static_cast<size_t>(y) * width + i * itemWidth_ + x) * 4]);
+            }
+        }
+    }
+    if (textTexture_) {
+        textTexture_->updatePixels(width, itemHeight_, rgba.data());
+    } else {
+        textTexture_ = Texture2D::createFromSurfacePixels(width, itemHeight_, rgba.data());
+    }
+}
+
+// The text's picture at its natural size, drawn shrunk to the row when the text is cut to
+// the maximum width.
+void LabelAtlas::draw(Renderer& renderer, const AffineTransform& nodeToWorld, uint8_t opacity) {
+    if (!textTexture_) return;
+    const float tw = static_cast<float>(textTexture_->getPixelsWide()), th = static_cast<float>(itemHeight_);
+    const float w = tw * cellScale_, h = th * cellScale_;
+    const float y0 = (th - h) / 2, y1 = y0 + h;
+    const Vec2 corners[4] = {nodeToWorld.apply(Vec2(0, y0)), nodeToWorld.apply(Vec2(w, y0)),
+                             nodeToWorld.apply(Vec2(w, y1)), nodeToWorld.apply(Vec2(0, y1))};
+    renderer.drawTexturedQuad(textTexture_, Rect(0, 0, tw, th), corners, Color4B(color_.r, color_.g, color_.b, opacity),
+                              BlendMode::Normal);
 }
 
 }  // namespace engine

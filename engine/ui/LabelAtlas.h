@@ -3,6 +3,8 @@
 // holding startCharMap and the rest following in ASCII order. Characters outside the
 // atlas are skipped (their cell stays empty). With a maximum width, a text wider than it
 // is drawn with smaller cells (same shape, centred on the row) so it never runs over.
+// The text's cells are put together into one picture of its own when the text changes,
+// so a frame draws the label as one quad.
 #include <string>
 #include <vector>
 #include "engine/base/RefPtr.h"
@@ -32,15 +34,18 @@ public:
     float getCellScale() const { return cellScale_; }
 
     void draw(Renderer& renderer, const AffineTransform& nodeToWorld, uint8_t opacity) override;
+    // The picture of the current text (null while the text is empty).
+    Texture2D* getTextTexture() const { return textTexture_; }
 
 protected:
     LabelAtlas();
 
 private:
-    void layOut();   // content size and cell scale from the text and the maximum width
+    void layOut();        // content size and cell scale from the text and the maximum width
+    void composeText();   // the text's own picture
 
-private:
-    RefPtr<Texture2D> texture_;
+    RefPtr<Texture2D> texture_;      // the atlas
+    RefPtr<Texture2D> textTexture_;  // the text's cells, side by side
     std::string text_;
     int itemWidth_ = 0, itemHeight_ = 0;
     char startChar_ = '0';

@@ -199,18 +199,31 @@ TEST_F(OffscreenQuadTest, EveryShapeOfQuadShowsThePictureWhereItLies) {
         {"skewed", skewed(upright(mid, kPicW, kPicH), 150), white},
         {"skewed and tinted", skewed(upright(mid, kPicW, kPicH), -120), Color4B(255, 255, 128, 160)},
     };
-    for (const ShapeCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        renderer->setDesignMapping(kScale, kOffset);
-        renderer->clear(Color4B(0, 0, 0, 255));
-        renderer->drawTexturedQuad(picture.get(), Rect(0, 0, kPicW, kPicH), c.quad.c, c.tint, BlendMode::Normal);
-        std::vector<uint8_t> shot;
-        int w = 0, h = 0;
-        ASSERT_TRUE(renderer->readPixels(&shot, &w, &h));
-        ASSERT_EQ(w, kScreenW);
-        ASSERT_EQ(h, kScreenH);
-        EXPECT_GT(checkPicture(shot, screen(), c.quad, c.tint, 53), 400);
+    // Straight to SDL, then through the renderer's own copies: a turn or tint is painted
+    // once the first time and kept the second, a plain scale or flip kept at once.
+    const struct {
+        const char* path;
+        bool keepsCopies;
+        int draws;
+    } paths[] = {{"straight to SDL", false, 1}, {"painted copies", true, 2}};
+    for (const auto& path : paths) {
+        renderer->setKeepsCopies(path.keepsCopies);
+        for (const ShapeCase& c : cases) {
+            for (int draw = 0; draw < path.draws; ++draw) {
+                SCOPED_TRACE(std::string(path.path) + ", " + c.name + (draw ? ", again" : ""));
+                renderer->setDesignMapping(kScale, kOffset);
+                renderer->clear(Color4B(0, 0, 0, 255));
+                renderer->drawTexturedQuad(picture.get(), Rect(0, 0, kPicW, kPicH), c.quad.c, c.tint, BlendMode::Normal);
+                std::vector<uint8_t> shot;
+                int w = 0, h = 0;
+                ASSERT_TRUE(renderer->readPixels(&shot, &w, &h));
+                ASSERT_EQ(w, kScreenW);
+                ASSERT_EQ(h, kScreenH);
+                EXPECT_GT(checkPicture(shot, screen(), c.quad, c.tint, 53), 400);
+            }
+        }
     }
+    renderer->setKeepsCopies(true);
 }
 
 // Additive pictures add onto what is there, off-screen corners or not.

@@ -1,0 +1,125 @@
+#pragma once
+// The whole game started headless at a given surface size, played by the bot from the
+// welcome screen on: the same screens, inputs and loads a player meets. Logic frames and
+// drawing are stepped (and timed) apart, so a benchmark can measure either alone.
+//
+//   LiveGame::Options options;
+//   options.saveStars = 400;
+//   LiveGame game(1080, 2400, options);
+//   while (game.step()) if (game.isHeroLive()) times.push_back(game.drawTimed());
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include "autoplay/AutoplayBot.h"
+#include "config/TaskManager.h"
+#include "config/ZephyxDataMgr.h"
+#include "engine/base/Log.h"
+#include "engine/platform/Clock.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/Renderer.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "hero/Zephyx.h"
+#include "shell/AppShell.h"
+#include "world/GameLayer.h"
+#include "world/GameScene.h"
+
+class LiveGame {
+public:
+    struct Options {
+        int saveStars = 0;     // given before the first run: each lets the bot revive once
+        long seed = 3;         // the bot's session seed
+        int runs = 1;
+    };
+
+    LiveGame(int width, int height, const Options& options) : bot_(options.runs, options.seed) {
+        using namespace engine;
+        setLogLevel(LogLevel::Silent);
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+        Platform* platform = Platform::getInstance();
+        PlatformConfig config;
+        config.headless = true;
+        config.width = width;
+        config.height = height;
+        if (!platform->open(config)) {
+            std::fprintf(stderr, "bench: no headless %d x %d surface\n", width, height);
+            std::exit(1);
+        }
+        char folder[] = "/tmp/zephyx-bench-live-XXXXXX";
+        if (!mkdtemp(folder)) std::exit(1);
+        dataDir_ = folder;
+        FileUtils* files = FileUtils::getInstance();
+        files->setResourceRoot(ZEPHYX_BENCH_RESOURCES);
+        files->setWritablePath(dataDir_ + "/");
+        ZephyxDataMgr::destroyInstanceForTests();
+        TaskManager::destroyInstanceForTests();
+        if (options.saveStars > 0) ZephyxDataMgr::instance()->addSavestar(options.saveStars);
+        Director* director = Director::getInstance();
+        director->reset();
+        director->setDrawingEnabled(false);   // drawn (and timed) on its own by draw()
+        srand48(options.seed);
+        if (!shell_.applicationDidFinishLaunching()) std::exit(1);
+    }
+
+    ~LiveGame() {
+        engine::Director::getInstance()->reset();
+        engine::Director::getInstance()->setDrawingEnabled(true);
+        ZephyxDataMgr::destroyInstanceForTests();
+        TaskManager::destroyInstanceForTests();
+        engine::Platform::getInstance()->close();
+        std::system(("rm -rf " + dataDir_).c_str());
+    }
+
+    // One logic frame (bot, input, actions, updates, scene changes); false once the bot's
+    // runs are over.
+    bool step() {
+        engine::Director* director = engine::Director::getInstance();
+        if (!bot_.onFrame(director->getTotalFrames())) return false;
+        engine::Platform::getInstance()->runFrame(1.0f / 60);
+        return !director->isEnding();
+    }
+
+    // The same, returning its time in seconds (negative once the runs are over).
+    double stepTimed() {
+        const double start = engine::Clock::now();
+        if (!step()) return -1;
+        return engine::Clock::now() - start;
+    }
+
+    // Draws the running scene as the window would show it now; its time in seconds.
+    double drawTimed() {
+        const double start = engine::Clock::now();
+        engine::Director::getInstance()->renderFrame();
+        return engine::Clock::now() - start;
+    }
+
+    // The run's layer while a run is on the stage, else null.
+    GameLayer* runLayer() const {
+        engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+        auto* game = dynamic_cast<GameScene*>(scene);
+        return game ? game->getGameLayer() : nullptr;
+    }
+
+    // The hero is flying: launched, neither dropping out nor leaving at the end.
+    bool isHeroLive() const {
+        GameLayer* layer = runLayer();
+        Zephyx* hero = layer ? layer->getZephyx() : nullptr;
+        if (!hero) return false;
+        const int s = hero->getZephyxStateType();
+        return s != kZephyxStateWaiting && s != kZephyxStateDeath && s != kZephyxStateGameOver;
+    }
+
+    int level() const {
+        GameLayer* layer = runLayer();
+        return layer ? layer->getCurLevel() : 0;
+    }
+
+    const AutoplayBot& bot() const { return bot_; }
+
+private:
+    AppShell shell_;
+    AutoplayBot bot_;
+    std::string dataDir_;
+};
