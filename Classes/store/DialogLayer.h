@@ -42,7 +42,10 @@ public:
     size_t getMenuCount() const { return menus_.size(); }
 
     // The dialog's opacity is its backdrop's alone: its panel and buttons stay opaque.
-    void setOpacity(uint8_t opacity) override { backdropOpacity_ = opacity; }
+    void setOpacity(uint8_t opacity) override {
+        backdropOpacity_ = opacity;
+        engine::Redraw::request();
+    }
     uint8_t getBackdropOpacity() const { return backdropOpacity_; }
     void draw(engine::Renderer& renderer, const engine::AffineTransform& nodeToWorld,
               uint8_t opacity) override;

@@ -81,6 +81,9 @@ public:
         return !director->isEnding();
     }
 
+    // A logic frame without the bot (the screens wait for a tap).
+    void stepNoBot() { engine::Platform::getInstance()->runFrame(1.0f / 60); }
+
     // The same, returning its time in seconds (negative once the runs are over).
     double stepTimed() {
         const double start = engine::Clock::now();

@@ -127,6 +127,15 @@ size_t ActionManager::numberOfRunningActions() const {
     return n;
 }
 
+bool ActionManager::hasSteppingActions() const {
+    for (const Element* e : order_) {
+        if (e->paused || e->removed) continue;
+        for (const Entry& en : e->entries)
+            if (!en.removed) return true;
+    }
+    return false;
+}
+
 void ActionManager::pauseTarget(Node* target) {
     if (Element* e = find(target)) e->paused = true;
 }
@@ -151,6 +160,7 @@ void ActionManager::update(float dt) {
             if (e->entries[j].removed || e->entries[j].bornInPass == pass) continue;
             Action* a = e->entries[j].action;   // entries may grow while it steps
             a->step(dt);
+            Redraw::request();
             if (e->entries[j].removed) continue;
             if (a->isDone()) {
                 a->stop();

@@ -28,6 +28,7 @@ public:
     Action* getActionByTag(int tag, Node* target) const;
     size_t numberOfRunningActionsInTarget(Node* target) const;
     size_t numberOfRunningActions() const;
+    bool hasSteppingActions() const;   // any action that the next update steps (not paused)
 
     void pauseTarget(Node* target);
     void resumeTarget(Node* target);

@@ -6,6 +6,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/FocusHandler.h"
+#include "engine/scene/Redraw.h"
 #include "engine/scene/Touch.h"
 #include "engine/scene/TouchDispatcher.h"
 
@@ -61,6 +62,7 @@ void Input::dispatchPending(float dt) {
     // Delivery may inject more (a script hook, a handler); those wait for the next frame.
     std::vector<Event> events;
     events.swap(queue_);
+    if (!events.empty()) Redraw::request();   // a press, a tilt: the screen answers it
     for (const Event& e : events) deliver(e);
 }
 

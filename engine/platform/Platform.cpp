@@ -13,6 +13,7 @@
 #include "engine/platform/Window.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/FocusHandler.h"
+#include "engine/scene/Redraw.h"
 
 namespace engine {
 namespace {
@@ -253,6 +254,7 @@ int Platform::runLoop() {
             break;
         const double interval = director->getAnimationInterval();
         double dt = interval;
+        if (!headless && !impl_->config.fixedStep) waitWhileIdle(&last);
         if (!headless) {
             double now = Clock::now();
             double wait = interval - (now - last) - (impl_->window.hasVsync() ? kVsyncSlack : 0);
@@ -270,6 +272,23 @@ int Platform::runLoop() {
     const int code = director->getExitCode();
     director->reset();
     return code;
+}
+
+// A still screen with nothing scheduled sleeps until an input (or the system) wakes it or
+// the next timer is due, instead of stepping frames that change nothing. Timers are told
+// the time that passed; the next frame is then an ordinary step.
+void Platform::waitWhileIdle(double* last) {
+    Director* director = Director::getInstance();
+    const bool stopped = impl_->background || !director->isAnimating();
+    if (!stopped && !director->isIdle()) return;
+    const float timer = stopped ? -1 : director->secondsToNextTimer();
+    constexpr int kLongestWaitMs = 1000;   // the window still looks round now and then
+    const int ms = timer < 0 ? kLongestWaitMs : std::min(kLongestWaitMs, static_cast<int>(timer * 1000) + 1);
+    const double start = Clock::now();
+    SDL_WaitEventTimeout(nullptr, ms);
+    const double now = Clock::now();
+    if (!stopped) director->advanceIdleTime(static_cast<float>(now - start));
+    *last = now;
 }
 
 void Platform::showError(const std::string& title, const std::string& message) {
@@ -387,6 +406,7 @@ void Platform::pumpEvents() {
             case SDL_WINDOWEVENT_DISPLAY_CHANGED:
                 refreshFrameSize();
                 break;
+            case SDL_WINDOWEVENT_EXPOSED: Redraw::request(); break;   // the system lost what was shown
             case SDL_WINDOWEVENT_FOCUS_LOST:
             case SDL_WINDOWEVENT_MINIMIZED: input->injectBackground(); break;
             case SDL_WINDOWEVENT_FOCUS_GAINED:

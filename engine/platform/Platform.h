@@ -71,6 +71,7 @@ public:
 private:
     Platform();
     void pumpEvents();
+    void waitWhileIdle(double* last);
     void refreshFrameSize();             // the drawable or the display changed
     bool handleWindowKey(int keycode, int modifiers);   // true when it was ours
     void handleKey(const SDL_KeyboardEvent& key, bool down);

@@ -87,6 +87,7 @@ public:
     bool isSoftware() const { return software_; }
     // A static texture of the given RGBA pixels in the format this renderer blits fastest.
     SDL_Texture* makeStaticTexture(const uint8_t* rgba, int width, int height);
+    uint32_t getTextureFormat() const { return textureFormat_; }   // an SDL pixel format
     // Bumped whenever a Renderer is made, so textures know to rebuild their GPU copy.
     static unsigned getGeneration();
 

@@ -16,7 +16,10 @@ public:
     void changeWidth(float w);
     void changeHeight(float h);
     void changeWidthAndHeight(float w, float h);
-    void setBlendMode(BlendMode mode) { blend_ = mode; }
+    void setBlendMode(BlendMode mode) {
+        blend_ = mode;
+        Redraw::request();
+    }
     BlendMode getBlendMode() const { return blend_; }
 
     void draw(Renderer& renderer, const AffineTransform& nodeToWorld, uint8_t opacity) override;

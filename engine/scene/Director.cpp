@@ -12,6 +12,7 @@
 #include "engine/scene/FocusHandler.h"
 #include "engine/platform/TextureCache.h"
 #include "engine/scene/Layer.h"
+#include "engine/scene/Redraw.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Scheduler.h"
 #include "engine/scene/TouchDispatcher.h"
@@ -42,6 +43,7 @@ struct Director::Impl {
     int exitCode = 0;
     unsigned long frames = 0;
     unsigned long lastBackFrame = ~0ul;   // the frame whose back key was delivered
+    unsigned long drawnFrames = 0;   // frames that were drawn, not kept
     float dt = 0;
 };
 
@@ -166,6 +168,7 @@ void Director::setFrameSize(const Size& pixels) {
     impl_->frame = frame;
     updateMapping(impl_);
     if (!changed) return;
+    Redraw::request();
     // Listeners first (layouts refit from their files' positions), then the scenes, which
     // may place things relative to those layouts.
     auto listeners = impl_->frameListeners;   // a listener may remove itself
@@ -245,6 +248,7 @@ void Director::end(int exitCode) {
 int Director::getExitCode() const { return impl_->exitCode; }
 bool Director::isEnding() const { return impl_->ending; }
 unsigned long Director::getTotalFrames() const { return impl_->frames; }
+unsigned long Director::getDrawnFrames() const { return impl_->drawnFrames; }
 float Director::getDeltaTime() const { return impl_->dt; }
 
 namespace {
@@ -270,6 +274,7 @@ void swapScenes(Director::Impl* d) {
     }
     d->running = std::move(incoming);
     old.reset();
+    Redraw::request();
     // The pictures only the old screen used are now free to go, beyond the cache's budget.
     TextureCache::getInstance()->trimUnused();
     // The scene a transition brought in has already entered the stage.
@@ -308,17 +313,35 @@ void Director::drawScene(float dt) {
     Input::getInstance()->dispatchPending(dt);
     d->scheduler->update(dt);
     if (d->next) swapScenes(d);
-    if (d->drawing) renderFrame();
+    // A frame in which nothing changed keeps the picture already shown.
+    if (d->drawing && Redraw::isRequested()) {
+        renderFrame();
+        ++d->drawnFrames;
+    }
     AutoreleasePool::getInstance()->drain();
     ++d->frames;
 }
 
 void Director::renderFrame() {
     Impl* d = impl_;
+    Redraw::done();   // changes made while drawing ask for the next frame
     if (!d->renderer) return;
     d->renderer->clear(Color4B(0, 0, 0, 255));
     drawRunning(d, focusHandler_);
     d->renderer->present();
+}
+
+bool Director::isIdle() const {
+    const Impl* d = impl_;
+    if (Redraw::isRequested() || d->next || d->ending) return false;
+    if (d->actionManager->hasSteppingActions()) return false;
+    return !d->scheduler->hasFrameWork(d->actionManager);
+}
+
+float Director::secondsToNextTimer() const { return impl_->scheduler->secondsToNextTimer(); }
+
+void Director::advanceIdleTime(float seconds) {
+    if (seconds > 0 && isIdle()) impl_->scheduler->update(seconds);
 }
 
 void Director::setDrawingEnabled(bool on) { impl_->drawing = on; }
@@ -458,6 +481,7 @@ Layer* Director::getModalLayer() const {
 
 void Director::reset() {
     purge(impl_);
+    Redraw::request();
     impl_->cleanupRunning = false;
     impl_->ending = false;
     impl_->exitCode = 0;

@@ -75,7 +75,15 @@ public:
     bool isEnding() const;
     void drawScene(float dt);           // one frame: scheduler, drawing, pool drain
     void renderFrame();                 // draws the running scene now and presents it
+    // Nothing would change on the next frame: no redraw asked for, no action stepping, no
+    // per-frame update. The window then waits for an input or the next timer.
+    bool isIdle() const;
+    float secondsToNextTimer() const;   // negative: none
+    // Time spent waiting while idle: timers see it, nothing else moved meanwhile.
+    void advanceIdleTime(float seconds);
     unsigned long getTotalFrames() const;
+    // Frames actually drawn: one in which nothing changed (Redraw) keeps the last picture.
+    unsigned long getDrawnFrames() const;
     // Frames still update but draw nothing (bot runs and replays, which only need logic).
     void setDrawingEnabled(bool on);
     bool isDrawingEnabled() const;

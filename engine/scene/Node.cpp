@@ -230,6 +230,7 @@ void Node::reorderChild(Node* child, int zOrder) {
     auto pos = std::upper_bound(children_.begin(), children_.end(), zOrder,
                                 [](int z, const Node* n) { return z < n->zOrder_; });
     children_.insert(pos, child);
+    Redraw::request();
 }
 
 Node* Node::getChildByTag(int tag) const {

@@ -8,6 +8,7 @@
 #include <vector>
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
+#include "engine/scene/Redraw.h"
 
 namespace engine {
 class Action;
@@ -51,11 +52,20 @@ public:
     float getRotation() const { return rotation_; }
 
     // --- appearance ------------------------------------------------------------------
-    virtual void setVisible(bool v) { visible_ = v; }
+    virtual void setVisible(bool v) {
+        if (v != visible_) Redraw::request();
+        visible_ = v;
+    }
     bool isVisible() const { return visible_; }
-    virtual void setOpacity(uint8_t o) { opacity_ = o; }   // multiplied down the tree when drawing
+    virtual void setOpacity(uint8_t o) {   // multiplied down the tree when drawing
+        if (o != opacity_) Redraw::request();
+        opacity_ = o;
+    }
     uint8_t getOpacity() const { return opacity_; }
-    virtual void setColor(const Color3B& c) { color_ = c; }
+    virtual void setColor(const Color3B& c) {
+        if (!(c == color_)) Redraw::request();
+        color_ = c;
+    }
     const Color3B& getColor() const { return color_; }
 
     // --- identity and user data ------------------------------------------------------
@@ -156,6 +166,7 @@ protected:
     void markTransformDirty() {
         dirty_ = true;
         ++transformEpoch_;
+        Redraw::request();
     }
 
     Vec2 position_;

@@ -63,6 +63,7 @@ void RenderTexture::visitNode(Node* node) {
 
 void RenderTexture::end() {
     if (!active_) return;
+    Redraw::request();   // what was drawn into it shows wherever it is drawn
     Renderer* renderer = Director::getInstance()->getRenderer();
     // A copy of what was drawn outlives the renderer (one read per picture taken).
     std::vector<uint8_t> rgba;

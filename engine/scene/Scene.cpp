@@ -18,11 +18,13 @@ void Scene::setViewTransform(const AffineTransform& view) {
     view_ = view;
     inverseView_ = view.inverted();
     hasView_ = true;
+    Redraw::request();
 }
 
 void Scene::clearViewTransform() {
     view_ = inverseView_ = AffineTransform();
     hasView_ = false;
+    Redraw::request();
 }
 
 Vec2 Scene::convertScreenToScene(const Vec2& screenPoint) const {

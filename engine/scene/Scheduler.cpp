@@ -233,6 +233,25 @@ void Scheduler::update(float dt) {
     if (!updating_) sweep();
 }
 
+bool Scheduler::hasFrameWork(const void* ignoredOwner) const {
+    for (const UpdateEntry* e : updates_)
+        if (!e->removed && !e->paused && e->owner != ignoredOwner) return true;
+    for (const Timer* t : timers_)
+        if (!t->removed && !t->paused && !t->waitingDelay && t->interval <= 0) return true;
+    return false;
+}
+
+float Scheduler::secondsToNextTimer() const {
+    float next = -1;
+    for (const Timer* t : timers_) {
+        if (t->removed || t->paused) continue;
+        const float due = (t->waitingDelay ? t->delay : t->interval) - t->elapsed;
+        const float left = std::max(0.0f, due / (timeScale_ > 0 ? timeScale_ : 1));
+        if (next < 0 || left < next) next = left;
+    }
+    return next;
+}
+
 void Scheduler::sweep() {
     if (updating_) return;
     for (UpdateEntry* e : updates_) e->fresh = false;

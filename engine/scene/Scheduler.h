@@ -53,6 +53,13 @@ public:
 
     void update(float dt);
 
+    // --- waiting ---------------------------------------------------------------------
+    // Something runs every frame: an unpaused update other than ignoredOwner's, or a timer
+    // with no interval. Without it the window may sleep until the next timer is due.
+    bool hasFrameWork(const void* ignoredOwner) const;
+    // Seconds until the next unpaused timer is due; negative when there is none.
+    float secondsToNextTimer() const;
+
 private:
     struct UpdateEntry;
     struct Timer;

@@ -98,6 +98,7 @@ bool Sprite::initWithSpriteFrame(SpriteFrame* frame) {
 
 void Sprite::setTexture(Texture2D* texture) {
     if (texture == texture_) return;
+    Redraw::request();
     if (texture) texture->retain();
     if (texture_) texture_->release();
     texture_ = texture;
@@ -107,6 +108,7 @@ void Sprite::setTexture(Texture2D* texture) {
 }
 
 void Sprite::setTextureRect(const Rect& rectPixels) {
+    Redraw::request();
     rect_ = rectPixels;
     setContentSize(rectPixels.size);
 }

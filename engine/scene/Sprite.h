@@ -34,11 +34,20 @@ public:
     bool isFrameDisplayed(SpriteFrame* frame) const;
     SpriteFrame* displayFrame() const;            // a frame of the current texture and rect
 
-    void setFlipX(bool flip) { flipX_ = flip; }
-    void setFlipY(bool flip) { flipY_ = flip; }
+    void setFlipX(bool flip) {
+        if (flip != flipX_) Redraw::request();
+        flipX_ = flip;
+    }
+    void setFlipY(bool flip) {
+        if (flip != flipY_) Redraw::request();
+        flipY_ = flip;
+    }
     bool isFlipX() const { return flipX_; }
     bool isFlipY() const { return flipY_; }
-    void setBlendMode(BlendMode mode) { blend_ = mode; }
+    void setBlendMode(BlendMode mode) {
+        blend_ = mode;
+        Redraw::request();
+    }
     BlendMode getBlendMode() const { return blend_; }
 
     void draw(Renderer& renderer, const AffineTransform& nodeToWorld, uint8_t opacity) override;

@@ -65,6 +65,7 @@ void LabelAtlas::layOut() {
 
 // Copies each character's cell from the atlas into the text's own picture.
 void LabelAtlas::composeText() {
+    Redraw::request();
     if (!texture_ || columns_ <= 0 || text_.empty()) {
         textTexture_.reset();
         return;

@@ -47,6 +47,7 @@ void LabelBMFont::setString(const std::string& text) {
     if (text == text_) return;
     text_ = text;
     layout();
+    Redraw::request();
 }
 
 void LabelBMFont::setAlignment(TextHAlignment alignment) {

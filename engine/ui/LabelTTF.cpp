@@ -65,6 +65,7 @@ void LabelTTF::setString(const std::string& text) {
     if (text == text_) return;
     text_ = text;
     render();
+    Redraw::request();
 }
 
 void LabelTTF::setFontSize(float size) {

@@ -63,6 +63,7 @@ void MenuItemSprite::unselected() {
 void MenuItemSprite::setEnabled(bool enabled) {
     MenuItem::setEnabled(enabled);
     updateImagesVisibility();
+    Redraw::request();
 }
 
 void MenuItemSprite::updateImagesVisibility() {

@@ -179,6 +179,7 @@ void ParticleSystem::emit() {
 
 void ParticleSystem::update(float dt) {
     if (dt < 0) return;
+    if (active_ || !particles_.empty()) Redraw::request();
     if (active_) {
         float rate = emissionRate_ > 0 ? emissionRate_ : maxParticles_ / std::max(life_, 0.001f);
         float interval = 1.f / rate;

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "SceneioTestClasses.h"
+#include "engine/platform/Texture2D.h"
+#include "engine/platform/TextureCache.h"
 #include "engine/ui/LabelAtlas.h"
 #include "engine/ui/LabelBMFont.h"
 #include "engine/ui/LabelTTF.h"
@@ -25,6 +27,40 @@ TEST_F(LabelTest, AtlasLabelIsOneCellPerCharacter) {
     EXPECT_EQ(l->getString(), "7");
     EXPECT_EQ(l->getContentSize(), Size(4, 6));
     EXPECT_EQ(l->getDumpText(), "7");
+}
+
+// The label is drawn from a picture of its own text, made again only when the text changes:
+// each cell holds the atlas cell of its character, a character outside the atlas is clear.
+TEST_F(LabelTest, AtlasLabelPicturesItsTextOnlyWhenTheTextChanges) {
+    LabelAtlas* l = LabelAtlas::create("2048", "digits.png", 4, 6, '0');
+    ASSERT_NE(l, nullptr);
+    Texture2D* picture = l->getTextTexture();
+    ASSERT_NE(picture, nullptr);
+    const unsigned version = picture->getVersion();
+    l->setString("2048");
+    EXPECT_EQ(picture->getVersion(), version);
+    l->setString("7 1");
+    EXPECT_NE(picture->getVersion(), version);
+    ASSERT_EQ(picture->getPixelsWide(), 12);
+    Texture2D* atlas = TextureCache::getInstance()->addImage("digits.png");
+    ASSERT_NE(atlas, nullptr);
+    // RGBA of a pixel of a picture in whole-picture coordinates, clear outside what shows.
+    auto at = [](Texture2D* t, int x, int y) {
+        const PixelBox& b = t->getShownBox();
+        if (x < b.x || y < b.y || x >= b.x + b.width || y >= b.y + b.height) return 0u;
+        const uint8_t* p = &t->getShownPixels()[(static_cast<size_t>(y - b.y) * b.width + (x - b.x)) * 4];
+        return static_cast<unsigned>(p[0]) << 24 | p[1] << 16 | p[2] << 8 | p[3];
+    };
+    const int columns = atlas->getPixelsWide() / 4;
+    for (int y = 0; y < 6; ++y) {
+        for (int x = 0; x < 4; ++x) {
+            EXPECT_EQ(at(picture, x, y), at(atlas, (7 % columns) * 4 + x, (7 / columns) * 6 + y));
+            EXPECT_EQ(at(picture, 4 + x, y), 0u);   // ' ' comes before '0': no cell
+            EXPECT_EQ(at(picture, 8 + x, y), at(atlas, (1 % columns) * 4 + x, (1 / columns) * 6 + y));
+        }
+    }
+    l->setString("");
+    EXPECT_EQ(l->getTextTexture(), nullptr);
 }
 
 TEST_F(LabelTest, AtlasLabelRefusesBadCellsOrPicture) {
