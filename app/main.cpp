@@ -280,6 +280,13 @@ int main(int argc, char** argv) {
     }
 
     if (inSession && !session.begin()) return 1;
+    if (opts.reportFirstFrame) {
+        // For the start-up benchmark: the same clock the benchmark starts the process by.
+        Director::getInstance()->setFrameDrawnListener([](unsigned long drawn) {
+            if (drawn == 1) std::printf("first frame drawn at %.6f\n", Clock::monotonicSeconds());
+            std::fflush(stdout);
+        });
+    }
     // Nobody looks at headless frames between screenshots; each is drawn when one is taken.
     if (opts.drawOnDemand) Director::getInstance()->setDrawingEnabled(false);
 

@@ -1,14 +1,20 @@
-// The engine drawing N sprites against raw SDL drawing the same quads on the same
-// headless surface, in one run; prints engine/raw time ratios at the end.
+// The engine drawing N sprites against raw SDL drawing the very same sprites with the very
+// same call the engine makes for them (SDL_RenderCopyExF, upright or turned), on the same
+// headless surface, in one process. The two sides are timed in turns A B B A, round after
+// round, so a busy machine slows both alike; the table after the runs gives the median of
+// the rounds' engine / raw ratios with their spread. Turned sprites: the engine draws a
+// copy it painted once per angle, raw SDL turns each sprite on every frame.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
-#include <cmath>
+#include <algorithm>
 #include <cstdio>
 #include <map>
+#include <string>
 #include <vector>
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
+#include "engine/base/RefPtr.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Renderer.h"
 #include "engine/platform/Texture2D.h"
@@ -20,6 +26,8 @@ using namespace engine;
 
 namespace {
 constexpr int kSide = 32;
+constexpr int kRounds = 5;
+const int kCounts[] = {60, 200, 1000};
 
 Texture2D* makeTexture() {
     std::vector<uint8_t> px(kSide * kSide * 4);
@@ -35,6 +43,7 @@ Texture2D* makeTexture() {
 }
 
 Vec2 spot(int i) { return Vec2(20 + (i * 37) % 440, 20 + (i * 53) % 760); }
+float angleOf(int i, bool turned) { return turned ? static_cast<float>((i * 29) % 360) : 0.0f; }
 
 bool ensurePlatform() {
     static bool ok = [] {
@@ -46,18 +55,14 @@ bool ensurePlatform() {
     return ok;
 }
 
-void BM_EngineSprites(benchmark::State& state) {
-    if (!ensurePlatform()) {
-        state.SkipWithError("no headless platform");
-        return;
-    }
-    const int n = static_cast<int>(state.range(0));
+void engineSprites(benchmark::State& state, int n, bool turned) {
+    if (!ensurePlatform()) return state.SkipWithError("no headless platform");
     Texture2D* tex = makeTexture();
-    Scene* scene = Scene::create();
-    scene->retain();
+    RefPtr<Scene> scene(Scene::create());
     for (int i = 0; i < n; ++i) {
         Sprite* s = Sprite::createWithTexture(tex);
         s->setPosition(spot(i));
+        s->setRotation(angleOf(i, turned));
         scene->addChild(s);
     }
     AutoreleasePool::getInstance()->drain();
@@ -68,51 +73,14 @@ void BM_EngineSprites(benchmark::State& state) {
         SDL_RenderFlush(r->getSDLRenderer());
     }
     state.SetItemsProcessed(state.iterations() * n);
-    scene->release();
+    scene.reset();
     tex->release();
 }
 
-void BM_RawSDLSprites(benchmark::State& state) {
-    if (!ensurePlatform()) {
-        state.SkipWithError("no headless platform");
-        return;
-    }
-    const int n = static_cast<int>(state.range(0));
-    Texture2D* tex = makeTexture();
-    Renderer* r = Director::getInstance()->getRenderer();
-    SDL_Renderer* sdl = r->getSDLRenderer();
-    SDL_Texture* t = tex->getSDLTexture(r);
-    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    int outW = 0, outH = 0;
-    SDL_GetRendererOutputSize(sdl, &outW, &outH);
-    static const int kIdx[6] = {0, 1, 2, 0, 2, 3};
-    for (auto _ : state) {
-        SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
-        SDL_RenderClear(sdl);
-        for (int i = 0; i < n; ++i) {
-            Vec2 c = spot(i);
-            float x0 = c.x - kSide / 2.0f, x1 = c.x + kSide / 2.0f;
-            float y0 = outH - (c.y - kSide / 2.0f), y1 = outH - (c.y + kSide / 2.0f);
-            SDL_Vertex v[4] = {{{x0, y0}, {255, 255, 255, 255}, {0, 1}},
-                               {{x1, y0}, {255, 255, 255, 255}, {1, 1}},
-                               {{x1, y1}, {255, 255, 255, 255}, {1, 0}},
-                               {{x0, y1}, {255, 255, 255, 255}, {0, 0}}};
-            SDL_RenderGeometry(sdl, t, v, 4, kIdx, 6);
-        }
-        SDL_RenderFlush(sdl);
-    }
-    state.SetItemsProcessed(state.iterations() * n);
-    tex->release();
-}
-
-// The same sprites as plain copies: the renderer draws upright rectangles this way, so this
-// is the baseline its own overhead is measured against.
-void BM_RawSDLCopySprites(benchmark::State& state) {
-    if (!ensurePlatform()) {
-        state.SkipWithError("no headless platform");
-        return;
-    }
-    const int n = static_cast<int>(state.range(0));
+// What a program written straight on SDL does for the same sprites: a blended copy each,
+// turned by SDL when they are turned.
+void rawSprites(benchmark::State& state, int n, bool turned) {
+    if (!ensurePlatform()) return state.SkipWithError("no headless platform");
     Texture2D* tex = makeTexture();
     Renderer* r = Director::getInstance()->getRenderer();
     SDL_Renderer* sdl = r->getSDLRenderer();
@@ -124,12 +92,13 @@ void BM_RawSDLCopySprites(benchmark::State& state) {
     SDL_GetRendererOutputSize(sdl, &outW, &outH);
     const SDL_Rect src{0, 0, kSide, kSide};
     for (auto _ : state) {
+        SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
         SDL_RenderClear(sdl);
         for (int i = 0; i < n; ++i) {
-            Vec2 c = spot(i);
+            const Vec2 c = spot(i);
             const SDL_FRect dst{c.x - kSide / 2.0f, outH - (c.y + kSide / 2.0f), kSide, kSide};
-            SDL_RenderCopyF(sdl, t, &src, &dst);
+            SDL_RenderCopyExF(sdl, t, &src, &dst, angleOf(i, turned), nullptr, SDL_FLIP_NONE);
         }
         SDL_RenderFlush(sdl);
     }
@@ -137,36 +106,66 @@ void BM_RawSDLCopySprites(benchmark::State& state) {
     tex->release();
 }
 
-BENCHMARK(BM_EngineSprites)->Arg(100)->Arg(1000);
-BENCHMARK(BM_RawSDLSprites)->Arg(100)->Arg(1000);
-BENCHMARK(BM_RawSDLCopySprites)->Arg(100)->Arg(1000);
+std::string caseName(bool turned, int n) { return std::string(turned ? "turned" : "upright") + "/" + std::to_string(n); }
 
-// Keeps each run's time per iteration so the ratio can be printed after the table.
+// Rounds of A B B A for every case, so each side is timed before and after the other.
+void registerInterleaved() {
+    for (bool turned : {false, true}) {
+        for (int n : kCounts) {
+            for (int round = 0; round < kRounds; ++round) {
+                const std::string tail = caseName(turned, n) + "/round:" + std::to_string(round);
+                auto engine = [turned, n](benchmark::State& s) { engineSprites(s, n, turned); };
+                auto raw = [turned, n](benchmark::State& s) { rawSprites(s, n, turned); };
+                benchmark::RegisterBenchmark(("engine/" + tail + "/a").c_str(), engine)->MinTime(0.2);
+                benchmark::RegisterBenchmark(("raw/" + tail + "/b").c_str(), raw)->MinTime(0.2);
+                benchmark::RegisterBenchmark(("raw/" + tail + "/b2").c_str(), raw)->MinTime(0.2);
+                benchmark::RegisterBenchmark(("engine/" + tail + "/a2").c_str(), engine)->MinTime(0.2);
+            }
+        }
+    }
+}
+
+// Keeps each run's time per iteration so the ratios can be printed after the table.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) times[run.benchmark_name()] = run.GetAdjustedRealTime();
+        for (const Run& run : runs) times[run.run_name.function_name] = run.GetAdjustedRealTime();
         ConsoleReporter::ReportRuns(runs);
+    }
+    double time(const std::string& name) const {
+        auto it = times.find(name);
+        return it == times.end() ? 0 : it->second;
     }
     std::map<std::string, double> times;
 };
+
+// One line per case: median engine / raw ratio of the rounds, and its lowest and highest.
+void printRatios(const RatioReporter& rep) {
+    std::printf("\nengine / raw SDL, same sprites, same call, %d rounds of A B B A:\n", kRounds);
+    for (bool turned : {false, true}) {
+        for (int n : kCounts) {
+            std::vector<double> ratios;
+            for (int round = 0; round < kRounds; ++round) {
+                const std::string tail = caseName(turned, n) + "/round:" + std::to_string(round);
+                const double e = rep.time("engine/" + tail + "/a") + rep.time("engine/" + tail + "/a2");
+                const double r = rep.time("raw/" + tail + "/b") + rep.time("raw/" + tail + "/b2");
+                if (e > 0 && r > 0) ratios.push_back(e / r);
+            }
+            if (ratios.empty()) continue;
+            std::sort(ratios.begin(), ratios.end());
+            std::printf("ratio %s %.3f (%.3f .. %.3f)\n", caseName(turned, n).c_str(), ratios[ratios.size() / 2],
+                        ratios.front(), ratios.back());
+        }
+    }
+}
 }  // namespace
 
 int main(int argc, char** argv) {
+    registerInterleaved();
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    for (const char* n : {"100", "1000"}) {
-        auto e = reporter.times.find(std::string("BM_EngineSprites/") + n);
-        auto r = reporter.times.find(std::string("BM_RawSDLSprites/") + n);
-        auto c = reporter.times.find(std::string("BM_RawSDLCopySprites/") + n);
-        if (e != reporter.times.end() && r != reporter.times.end() && r->second > 0) {
-            std::printf("engine/raw SDL time ratio, %s sprites: %.3f (aim <= 1.10)\n", n, e->second / r->second);
-        }
-        if (e != reporter.times.end() && c != reporter.times.end() && c->second > 0) {
-            std::printf("engine/raw SDL copy time ratio, %s sprites: %.3f (aim <= 1.10)\n", n, e->second / c->second);
-        }
-    }
+    printRatios(reporter);
     Platform::getInstance()->close();
     return 0;
 }

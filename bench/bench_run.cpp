@@ -1,58 +1,72 @@
-// The cost of the run's logic without drawing: one frame (actions, hero step, scroll,
-// collision pass) as a share of the 16.7 ms frame, and ten simulated minutes of a run in
-// which the hero is revived whenever he drops out, as frames per second.
+// The run's logic, frame by frame, in a real run: the bot plays from the welcome screen
+// with save stars to spare (each death is revived through the prompt's button), past the
+// start of level 10, without drawing. Counted from the frame the start press builds the
+// run: every frame's time on the main thread (what the game itself spends, waits for the
+// audio device or the scheduler aside) and its wall time. Counters:
+//   live_frames     frames in which the hero flies (launched, not dying, not leaving)
+//   median_us       median time of the live frames; share_percent of the 16.7 ms frame
+//   max_cpu_ms      the slowest frame of the run, start press and level screens included
+//   over_4ms        frames above 4 ms (thread time); over_4ms_wall the same by the clock
+//   frames_per_s    logic frames a second over the whole run
 #include <benchmark/benchmark.h>
 
-#include "support/BenchRun.h"
-
-#include <cstdio>
+#include <ctime>
 #include <string>
-#include "engine/base/Log.h"
-#include "engine/platform/FileUtils.h"
-#include "engine/scene/Director.h"
-#include "engine/scene/Scheduler.h"
-#include "hero/Zephyx.h"
-#include "shell/AppShell.h"
-#include "world/GameLayer.h"
-#include "world/GameScene.h"
-
-using namespace engine;
+#include "support/FrameStats.h"
+#include "support/LiveGame.h"
 
 namespace {
-constexpr float kDt = 1.0f / 60;
-
-GameLayer* startRun() { return startBenchRun("/tmp/zephyx-bench-run"); }
-
-// One frame of logic: the scheduler runs the actions, then the layer's update.
-void logicFrame(GameLayer* layer) {
-    Director::getInstance()->getScheduler()->update(kDt);
-    Zephyx* z = layer->getZephyx();
-    if (z->getZephyxStateType() == kZephyxStateDeath && z->getJumpNode()->numberOfRunningActions() == 0)
-        layer->onSave(nullptr);   // keep him flying
+double threadSeconds() {
+    timespec t;
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + t.tv_nsec * 1e-9;
 }
 
-void BM_RunFrame(benchmark::State& state) {
-    GameLayer* layer = startRun();
-    for (int i = 0; i < 200; ++i) logicFrame(layer);   // past the wait
-    for (auto _ : state) logicFrame(layer);
-    state.counters["frame_share_percent"] = benchmark::Counter(
-        (1.0 / 60) / 100, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-    Director::getInstance()->reset();
+bool inRun() {
+    engine::Scene* s = engine::Director::getInstance()->getRunningScene();
+    return s && std::string(s->getClassName()) != "HomeScene" && std::string(s->getClassName()) != "WelcomeScene" &&
+           std::string(s->getClassName()) != "TransitionScene";
 }
-BENCHMARK(BM_RunFrame)->Unit(benchmark::kMicrosecond);
 
-void BM_TenMinuteRun(benchmark::State& state) {
-    const int frames = 10 * 60 * 60;
+void BM_LiveRunLogic(benchmark::State& state) {
+    FrameStats live, cpu, wall;
+    int level = 0;
+    double logicSeconds = 0;
     for (auto _ : state) {
-        GameLayer* layer = startRun();
-        for (int i = 0; i < frames; ++i) logicFrame(layer);
-        benchmark::DoNotOptimize(layer->getZephyx()->getScore());
-        Director::getInstance()->reset();
+        LiveGame::Options options;
+        options.saveStars = 400;
+        LiveGame game(480, 800, options);
+        unsigned long pastTen = 0;
+        bool started = false;
+        for (;;) {
+            const double c0 = threadSeconds();
+            const double t = game.stepTimed();
+            const double c = threadSeconds() - c0;
+            if (t < 0) break;
+            started = started || inRun();
+            if (!started) continue;
+            cpu.add(c);
+            wall.add(t);
+            logicSeconds += t;
+            if (game.isHeroLive()) live.add(t);
+            level = std::max(level, game.level());
+            if (level >= 10 && ++pastTen > 2000) break;
+        }
+        state.SetIterationTime(logicSeconds);
     }
-    state.counters["frames_per_second"] =
-        benchmark::Counter(frames, benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["live_frames"] = static_cast<double>(live.count());
+    state.counters["median_us"] = live.median() * 1e6;
+    state.counters["share_percent"] = live.median() / (1.0 / 60) * 100;
+    state.counters["p99_us"] = live.percentile(0.99) * 1e6;
+    state.counters["max_cpu_ms"] = cpu.max() * 1e3;
+    state.counters["over_4ms"] = static_cast<double>(cpu.countOver(0.004));
+    state.counters["max_wall_ms"] = wall.max() * 1e3;
+    state.counters["over_4ms_wall"] = static_cast<double>(wall.countOver(0.004));
+    state.counters["run_frames"] = static_cast<double>(cpu.count());
+    state.counters["frames_per_s"] = logicSeconds > 0 ? cpu.count() / logicSeconds : 0;
+    state.counters["level"] = level;
 }
-BENCHMARK(BM_TenMinuteRun)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_LiveRunLogic)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 }  // namespace
 
 BENCHMARK_MAIN();

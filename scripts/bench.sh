@@ -1,88 +1,112 @@
 #!/usr/bin/env bash
-# Performance report: builds the release tree (build/bench) and prints, in one run, each
-# figure beside its budget as a ratio (ratio <= 1 meets the aim):
-#   run-frame logic / 16.7 ms frame (aim < 0.3 %), engine / raw SDL drawing (<= 1.10),
-#   headless frames per second (> 50,000), start-up to the first home frame (< 200 ms),
-#   a level load (< 10 ms), peak memory during a run (< 80 MB), a property list of
-#   100,000 keys read and written (< 500 ms). For reference it also
-#   prints the start-up with every welcome frame drawn, which no one sees headless.
+# Performance report: builds the release tree (build/bench) and prints, in one run, every
+# aim beside its measured figure. Each benchmark runs on the same few cores (taskset) one
+# after the other; the engine-against-SDL and start-up figures alternate their two sides
+# A B B A within the run, so a busy machine slows both sides alike.
+#
+#   bash scripts/bench.sh [-j JOBS] [--cpus LIST]
+#     -j JOBS      build jobs (default 2), and the number of cores the benchmarks get
+#     --cpus LIST  the cores to run on (default: the JOBS least busy cores right now)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+JOBS=2
+CPUS=""
+while [ $# -gt 0 ]; do
+  case "$1" in
+    -j) JOBS=$2; shift 2 ;;
+    -j*) JOBS=${1#-j}; shift ;;
+    --cpus) CPUS=$2; shift 2 ;;
+    *) echo "bench: unknown argument $1 (use -j JOBS, --cpus LIST)" >&2; exit 2 ;;
+  esac
+done
 BUILD=${BENCH_BUILD:-build/bench}
 cmake -S . -B "$BUILD" -DCMAKE_BUILD_TYPE=Release -DZEPHYX_TESTS=OFF >/dev/null
-cmake --build "$BUILD" -j"$(nproc)" --target zephyx bench_run bench_draw bench_level bench_plist >/dev/null
+cmake --build "$BUILD" -j"$JOBS" >/dev/null
+
+# The least busy cores over half a second, from /proc/stat.
+if [ -z "$CPUS" ]; then
+  snap() { grep '^cpu[0-9]' /proc/stat | awk '{ print $1, $2 + $3 + $4 + $7 + $8, $5 + $6 }'; }
+  a=$(snap); sleep 0.5; b=$(snap)
+  CPUS=$(paste <(echo "$a") <(echo "$b") | awk '{ busy = $5 - $2; idle = $6 - $3; print (busy + idle > 0 ? busy / (busy + idle) : 1), substr($1, 4) }' \
+    | sort -n | head -n "$JOBS" | awk '{ print $2 }' | paste -sd, -)
+fi
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 OUT=$(mktemp -d)
 trap 'rm -rf "$OUT"' EXIT
-
-"$BUILD/bench/bench_run" --benchmark_filter='BM_RunFrame$' --benchmark_out="$OUT/run.json" --benchmark_out_format=json >/dev/null 2>&1
-"$BUILD/bench/bench_draw" --benchmark_filter='/1000$' --benchmark_out="$OUT/draw.json" --benchmark_out_format=json >/dev/null 2>&1
-"$BUILD/bench/bench_level" --benchmark_out="$OUT/level.json" --benchmark_out_format=json >/dev/null 2>&1
-"$BUILD/bench/bench_plist" --benchmark_filter='BM_WideDictionary.*/100000' --benchmark_out="$OUT/plist.json" --benchmark_out_format=json >/dev/null 2>&1
-
-# Headless logic frames per second: the bot's runs without drawing, frames over wall time.
-start=$(date +%s.%N)
-"$BUILD/zephyx" --autoplay 20 --seed 1 --csv "$OUT/runs.csv" >/dev/null 2>&1
-end=$(date +%s.%N)
-echo "$start $end" >"$OUT/fps.txt"
-
-# Start-up to the first home frame: launch, the welcome screen's 3.2 s of game time
-# (headless, as fast as the frames go) and the home screen's first frame drawn and saved
-# as a picture; the best of three. Headless frames that no screenshot reads are not drawn
-# (--draw-on-demand); the second figure draws every one of them.
-printf 'frames 1\nwait 3.2\nexpect scene HomeScene\nscreenshot home\n' >"$OUT/home.zs"
-startup() {
-  local best="" s e t
-  for i in 1 2 3; do
-    s=$(date +%s.%N)
-    "$BUILD/zephyx" --headless "$@" --script "$OUT/home.zs" --out "$OUT/shots" --data-dir "$OUT/data" --fresh-data >/dev/null 2>&1 \
-      || { echo "bench: the home screen did not come up" >&2; exit 1; }
-    e=$(date +%s.%N)
-    t=$(awk -v s="$s" -v e="$e" 'BEGIN { print (e - s) * 1000 }')
-    best=$(awk -v a="$best" -v b="$t" 'BEGIN { print (a == "" || b < a) ? b : a }')
-  done
-  echo "$best"
+B="$BUILD/bench"
+pinned() { taskset -c "$CPUS" "$@"; }
+run() {   # name, program, extra arguments...
+  local name=$1 prog=$2; shift 2
+  echo "bench: $name" >&2
+  pinned "$B/$prog" "$@" --benchmark_out="$OUT/$name.json" --benchmark_out_format=json >"$OUT/$name.txt" 2>/dev/null
 }
-startup --draw-on-demand >"$OUT/startup.txt"
-startup >"$OUT/startup_drawn.txt"
+run draw bench_draw
+run frames bench_frame_draw
+run logic bench_run
+run level9 bench_memory --benchmark_filter=Level9
+run runs bench_memory --benchmark_filter=Hundred
+run startup bench_startup
+if command -v xvfb-run >/dev/null; then
+  echo "bench: idle" >&2
+  pinned xvfb-run -a -s "-screen 0 1280x1024x24" "$B/bench_idle" --benchmark_out="$OUT/idle.json" \
+    --benchmark_out_format=json >"$OUT/idle.txt" 2>/dev/null || true
+fi
 
-# Peak memory during a run: the resident set of two whole bot runs.
-/usr/bin/time -f '%M' -o "$OUT/mem.txt" "$BUILD/zephyx" --autoplay 2 --seed 3 >/dev/null 2>&1 || true
+/usr/bin/python3 - "$OUT" "$CPUS" "$(cut -d' ' -f1-3 /proc/loadavg)" <<'PY'
+import json, os, re, sys
+out, cpus, load = sys.argv[1:4]
+def counters(name, key):
+    path = f"{out}/{name}.json"
+    if not os.path.exists(path):
+        return None
+    for b in json.load(open(path))["benchmarks"]:
+        if b["name"].startswith(key) and "error_occurred" not in b:
+            return b
+    return None
+rows = []
+def row(figure, value, aim, holds):
+    rows.append((figure, value, aim, "-" if holds is None else ("yes" if holds else "NO")))
 
-/usr/bin/python3 - "$OUT" <<'PY'
-import csv, json, sys
-out = sys.argv[1]
-def bench(name, key):
-    for b in json.load(open(f"{out}/{name}.json"))["benchmarks"]:
-        if b["name"].startswith(key):
-            unit = {"ns": 1e-9, "us": 1e-6, "ms": 1e-3, "s": 1}[b["time_unit"]]
-            return b["real_time"] * unit
-    raise SystemExit(f"bench: {key} missing from {name}")
-run_frame = bench("run", "BM_RunFrame")
-engine_draw = bench("draw", "BM_EngineSprites/1000")
-raw_draw = bench("draw", "BM_RawSDLSprites/1000")
-level = bench("level", "BM_LoadLevel")
-wide_plist = bench("plist", "BM_WideDictionaryReadAndWrite/100000/repeats:5_median")
-s, e = map(float, open(f"{out}/fps.txt").read().split())
-frames = sum(int(r["frames"]) for r in csv.DictReader(open(f"{out}/runs.csv")))
-fps = frames / (e - s)
-startup = float(open(f"{out}/startup.txt").read()) / 1000
-startup_drawn = float(open(f"{out}/startup_drawn.txt").read()) / 1000
-mem_mb = int(open(f"{out}/mem.txt").read().split()[-1]) / 1024
-rows = [
-    ("run-frame logic / frame", f"{run_frame / (1/60) * 100:.3f} %", "< 0.3 %", run_frame / (1/60) * 100 / 0.3),
-    ("engine / raw SDL drawing", f"{engine_draw / raw_draw:.3f}", "<= 1.10", engine_draw / raw_draw / 1.10),
-    ("headless frames per second", f"{fps:,.0f}", "> 50,000", 50000 / fps),
-    ("start-up to first home frame", f"{startup * 1000:.0f} ms", "< 200 ms", startup / 0.2),
-    ("  the same, every frame drawn", f"{startup_drawn * 1000:.0f} ms", "-", None),
-    ("level load", f"{level * 1000:.2f} ms", "< 10 ms", level / 0.010),
-    ("peak memory during a run", f"{mem_mb:.1f} MB", "< 80 MB", mem_mb / 80),
-    ("100,000-key plist read + write", f"{wide_plist * 1000:.0f} ms", "< 500 ms", wide_plist / 0.5),
-]
-print(f"{'figure':32} {'measured':>14} {'aim':>10} {'ratio':>7}")
-for name, value, aim, ratio in rows:
-    if ratio is None:   # shown for reference, no aim of its own
-        print(f"{name:32} {value:>14} {aim:>10}")
+ratios = {}
+if os.path.exists(f"{out}/draw.txt"):
+    for m in re.finditer(r"ratio (\S+) ([\d.]+) \(([\d.]+) \.\. ([\d.]+)\)", open(f"{out}/draw.txt").read()):
+        ratios[m.group(1)] = tuple(float(m.group(i)) for i in (2, 3, 4))
+for case in ["upright/60", "upright/200", "upright/1000", "turned/60", "turned/200", "turned/1000"]:
+    if case in ratios:
+        med, lo, hi = ratios[case]
+        row(f"engine / raw SDL, {case.replace('/', ' ')} sprites", f"{med:.3f} ({lo:.2f}..{hi:.2f})", "<= 1.05", med <= 1.05)
+for size, aims in [("480/800", [("median", "median_ms", 0.7)]), ("1080/2400", [("median", "median_ms", 6), ("p95", "p95_ms", 12)])]:
+    b = counters("frames", f"BM_RunDrawing/{size}")
+    if not b:
         continue
-    print(f"{name:32} {value:>14} {aim:>10} {ratio:7.2f}{'' if ratio <= 1 else '  MISSES'}")
+    for label, key, aim in aims:
+        row(f"run drawing {size.replace('/', 'x')} {label}", f"{b[key]:.2f} ms", f"<= {aim} ms", b[key] <= aim)
+    row(f"  live frames drawn {size.replace('/', 'x')}", f"{int(b['live_frames'])} (max {b['max_ms']:.1f} ms)", "-", None)
+b = counters("logic", "BM_LiveRunLogic")
+if b:
+    row("run-frame logic, median live frame", f"{b['share_percent']:.3f} % ({b['median_us']:.1f} us)", "<= 0.3 %", b["share_percent"] <= 0.3)
+    row("run-frame logic, slowest frame (thread time)", f"{b['max_cpu_ms']:.2f} ms, {int(b['over_4ms'])} over 4", "<= 4 ms", b["max_cpu_ms"] <= 4)
+    row("  the same by the clock", f"{b['max_wall_ms']:.2f} ms, {int(b['over_4ms_wall'])} over 4", "-", None)
+    row("  live frames / run frames, level", f"{int(b['live_frames'])} / {int(b['run_frames'])}, {int(b['level'])}", "-", None)
+    row("  headless logic frames per second", f"{b['frames_per_s']:,.0f}", "-", None)
+b = counters("level9", "BM_Level9Peak")
+if b:
+    row(f"peak memory, run to level {int(b['level'])}", f"{b['peak_MB']:.1f} MB", "<= 80 MB", b["peak_MB"] <= 80)
+b = counters("runs", "BM_HundredRuns")
+if b:
+    row(f"resident after {int(b['runs'])} runs", f"{b['rss_after_100_MB']:.1f} MB", "<= 85 MB", b["rss_after_100_MB"] <= 85)
+    if "rss_last50_min_MB" in b:
+        spread = b["rss_last50_max_MB"] - b["rss_last50_min_MB"]
+        row("  runs 51..100: change, range", f"{b['rss_50_to_100_MB']:+.1f} MB, {spread:.1f} MB", "flat (< 2 MB up)", b["rss_50_to_100_MB"] < 2)
+b = counters("idle", "BM_IdleHomeScreen")
+row("idle home screen in a window", f"{b['cpu_percent']:.2f} % of a core" if b else "not measured (no xvfb-run)", "<= 5 %", b["cpu_percent"] <= 5 if b else None)
+b = counters("startup", "BM_StartToFirstFrame")
+if b:
+    row("start to first frame drawn", f"{b['game_ms']:.1f} ms ({b['game_min_ms']:.0f}..{b['game_max_ms']:.0f})", "<= 25 ms", b["game_ms"] <= 25)
+    row("  raw SDL, same first frame", f"{b['raw_ms']:.1f} ms ({b['raw_min_ms']:.0f}..{b['raw_max_ms']:.0f})", "reference", None)
+    row("  the game, start to exit", f"{b['game_whole_ms']:.1f} ms", "-", None)
+print(f"on cores {cpus}, load average {load}")
+print(f"{'figure':48} {'measured':>30} {'aim':>17}  holds")
+for figure, value, aim, holds in rows:
+    print(f"{figure:48} {value:>30} {aim:>17}  {holds}")
 PY

@@ -88,7 +88,22 @@ void Zephyx::writeDiagnosticArgs() {
     if (!actionArgs_) return;
     // dir already ends with '/'.
     std::string path = dir + "test.plist";
-    if (!actionArgs_->writeToFile(path)) logError("could not write %s", path.c_str());
+    // Every run rewrites the copy; when it would write what the file already holds, the
+    // durable write (a flush to disk in the run's first frame) is left out.
+    static std::string lastPath, lastText;
+    std::string text, error;
+    if (!PropertyList::serialize(actionArgs_.get(), &text, &error)) {
+        logError("could not write %s: %s", path.c_str(), error.c_str());
+        return;
+    }
+    if (path == lastPath && text == lastText && FileUtils::getInstance()->getFileSize(path) == static_cast<long long>(text.size()))
+        return;
+    if (!FileUtils::getInstance()->writeFileAtomically(path, text)) {
+        logError("could not write %s", path.c_str());
+        return;
+    }
+    lastPath = path;
+    lastText = text;
 }
 
 void Zephyx::loadVisuals() {

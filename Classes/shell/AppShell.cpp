@@ -12,6 +12,7 @@
 #include "layout/LayoutAdaptator.h"
 #include "shell/HelpScene.h"
 #include "engine/scene/Scene.h"
+#include "engine/sceneio/ScenePictures.h"
 #include "flow/StartupFailure.h"
 #include "shell/HomeLayerLoader.h"
 #include "shell/HomeScene.h"
@@ -88,6 +89,10 @@ bool AppShell::applicationDidFinishLaunching() {
     // Keyboards and gamepads move a focus ring between the buttons of every screen.
     FocusNavigator::getInstance()->setRingImage("ui/focus_ring.png");
     director->setFocusHandler(FocusNavigator::getInstance());
+    // The first screen's pictures are read side by side on the decoder's threads while the
+    // settings load and the welcome screen is built (the home screen's wait: they would
+    // only slow the first frame down).
+    ScenePictures::prefetch("ui-welcom");
     SysCfgManager::create()->loadConfigure();
     director->setAnimationInterval(1.0 / 60);
 

@@ -14,6 +14,7 @@
 #include "shell/SysSetScene.h"
 
 #include "config/ZephyxDataMgr.h"
+#include "world/RunPreparation.h"
 #include "store/NormalItemStoreLayerLoader.h"
 
 using namespace engine;
@@ -57,6 +58,8 @@ void HomeLayer::onEnter() {
     Layer::onEnter();
     Audio::getInstance()->pauseBackgroundMusic();
     showHighScore();
+    // The next run's files are read while the player looks at the front screens.
+    RunPreparation::startFor(ZephyxDataMgr::instance()->getPlayerLevel());
 }
 
 void HomeLayer::showHighScore() {

@@ -3,6 +3,7 @@
 #include "shell/QuitConfirmDlg.h"
 
 #include "engine/base/Log.h"
+#include "engine/sceneio/ScenePictures.h"
 #include "engine/platform/UserDefault.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/TransitionScene.h"
@@ -46,6 +47,8 @@ int WelcomeLayer::getHighestHistorySorce() {
 
 void WelcomeLayer::onEnter() {
     Layer::onEnter();
+    // Once the first frames are up, the home screen's pictures are read ahead.
+    scheduleOnce([](float) { ScenePictures::prefetch("ui-home"); }, 0.1f, "prefetchHome");
     animationManager_ = dynamic_cast<AnimationManager*>(getUserObject());
     if (!animationManager_) {
         // A welcome file without its timeline would never lead on: go home at once.

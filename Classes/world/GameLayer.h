@@ -3,6 +3,8 @@
 // foreground segments and the HUD, and drives them from one per-frame update in a fixed
 // order (hero step, scroll, collisions, coin attraction). It relays the hero's news to
 // the HUD and carries the death / revive / game-over flow.
+#include <string>
+#include <vector>
 #include "engine/base/Array.h"
 #include "engine/base/RefPtr.h"
 #include "engine/scene/Layer.h"
@@ -105,6 +107,14 @@ public:
     static int cacheRowOfLevel(int level);
     static const char* foregroundFileName(int level, int index);
     static int clampLevel(int level);       // 1..30, logging a value out of range
+
+    // --- what a run reads, for reading it ahead (RunPreparation) ---------------------
+    // Background picture index (0..29) and the decoration files of its row.
+    static std::vector<std::string> sceneryFiles(int index);
+    static std::vector<std::string> runSoundFiles();
+    static const char* openingTrack();
+    // The opening track's length, measured once per file (0 when it cannot be read).
+    static float openingTrackLength();
 
     // --- item traversal and the per-frame passes (GameLayerTraversal.cpp) ----------------
     using ItemCallback = void (GameLayer::*)(engine::Node* item, void* segment);

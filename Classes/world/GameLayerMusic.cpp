@@ -1,6 +1,11 @@
 // The run's soundtrack: the opening track plays once from the start of the run, then the
 // loop track takes over. The switch time is the opening track's own length, measured
 // from its frame headers because the audio backend cannot tell it.
+#include <iterator>
+#include <map>
+#include <string>
+#include <utility>
+
 #include "config/SysCfgManager.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Audio.h"
@@ -21,6 +26,29 @@ const char* const kRunEffects[] = {
 const char* const kLoopKey = "loopBackgroundMusic";
 }  // namespace
 
+namespace {
+// Measuring walks every frame of the file: done once per file and size, not every run.
+float measuredLength(const std::string& path) {
+    static std::map<std::string, std::pair<long long, float>> measured;   // path -> size, length
+    if (path.empty()) return 0;
+    const long long size = FileUtils::getInstance()->getFileSize(path);
+    auto it = measured.find(path);
+    if (it != measured.end() && it->second.first == size) return it->second.second;
+    CMP3Info info;
+    info.Open(path);
+    measured[path] = {size, info.GetLength()};
+    return info.GetLength();
+}
+}  // namespace
+
+std::vector<std::string> GameLayer::runSoundFiles() { return std::vector<std::string>(std::begin(kRunEffects), std::end(kRunEffects)); }
+
+const char* GameLayer::openingTrack() { return kOpeningTrack; }
+
+float GameLayer::openingTrackLength() {
+    return measuredLength(FileUtils::getInstance()->fullPathForFilename(kOpeningTrack));
+}
+
 void GameLayer::followMusicSetting() {
     if (SysCfgManager::create()->isCfgOn("backMusic")) Audio::getInstance()->resumeBackgroundMusic();
     else Audio::getInstance()->pauseBackgroundMusic();
@@ -36,10 +64,7 @@ void GameLayer::LoadMusic() {
     followMusicSetting();
 
     // A track that cannot be found or measured gives 0: the loop starts at the next frame.
-    const std::string path = FileUtils::getInstance()->fullPathForFilename(kOpeningTrack);
-    CMP3Info info;
-    if (!path.empty()) info.Open(path);
-    openingLength_ = info.GetLength();
+    openingLength_ = openingTrackLength();
     scheduleOnce([this](float dt) { loopBackgroundMusic(dt); }, openingLength_, kLoopKey);
 }
 

@@ -5,11 +5,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "config/RunStartLevel.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
 #include "layout/RunView.h"
+#include "engine/platform/TextureCache.h"
 #include "engine/scene/Sprite.h"
 #include "world/ForeGroupLayer.h"
 #include "world/GameLayer.h"
@@ -49,10 +51,34 @@ int indexOf(const Node* node) { return static_cast<int>(reinterpret_cast<intptr_
 
 Node* nodeAt(Array* list, size_t i) { return static_cast<Node*>(list->objectAtIndex(i)); }
 
-// Picture i (0..29) as a sprite anchored at its bottom centre, scaled to the visible width.
-Sprite* createPicture(int index) {
+std::string pictureFile(int index) {
     char file[64];
     std::snprintf(file, sizeof file, "backgrounds/background_%d_%d.jpg", index + 1, index + 1);
+    return file;
+}
+
+// The next picture of the column and its decorations are read on the picture decoder's
+// thread while this one scrolls, so the frame that recycles the column reads no file.
+void prefetchScenery(int index) {
+    TextureCache* cache = TextureCache::getInstance();
+    for (const std::string& file : GameLayer::sceneryFiles(index + 1)) cache->prefetch(file);
+}
+
+}  // namespace
+
+std::vector<std::string> GameLayer::sceneryFiles(int index) {
+    index = ((index % kPictureCount) + kPictureCount) % kPictureCount;
+    std::vector<std::string> files{pictureFile(index)};
+    const int row = index <= 7 ? index : 0;
+    for (const char* deco : kDecoFiles[row]) files.push_back(deco);
+    return files;
+}
+
+namespace {
+// Picture i (0..29) as a sprite anchored at its bottom centre, scaled to the visible width.
+Sprite* createPicture(int index) {
+    const std::string name = pictureFile(index);
+    const char* file = name.c_str();
     Sprite* picture = Sprite::create(file, Rect(0, 0, kPictureWidth, kPictureHeight));
     if (!picture) {
         logError("GameLayer: background %s is missing, an empty picture takes its place", file);
@@ -63,6 +89,7 @@ Sprite* createPicture(int index) {
     const float width = picture->getContentSize().width;
     if (width > 0) picture->setScale(RunView::frameSize().width / width);
     picture->setUserData(reinterpret_cast<void*>(static_cast<intptr_t>(index)));
+    prefetchScenery(index);
     return picture;
 }
 
@@ -97,6 +124,8 @@ Layer* createDecoLayer(int index) {
     Layer* layer = Layer::create();
     layer->setUserData(reinterpret_cast<void*>(static_cast<intptr_t>(index)));
     fillDecorations(layer, index);
+    // The row's files read ahead that the random fill did not pick are not kept waiting.
+    for (const std::string& file : GameLayer::sceneryFiles(index)) TextureCache::getInstance()->cancelPrefetch(file);
     layer->setAnchorPoint(Vec2(0.5f, 0.5f));
     layer->setContentSize(Size(Director::getInstance()->getWinSize().width, kDecoHeight));
     return layer;

@@ -32,9 +32,12 @@ public:
         int saveStars = 0;     // given before the first run: each lets the bot revive once
         long seed = 3;         // the bot's session seed
         int runs = 1;
+        // Frames the player looks at the home screen before each press (a second and a
+        // half: nobody taps start the very frame it appears).
+        int homeFrames = 90;
     };
 
-    LiveGame(int width, int height, const Options& options) : bot_(options.runs, options.seed) {
+    LiveGame(int width, int height, const Options& options) : bot_(options.runs, options.seed), options_(options) {
         using namespace engine;
         setLogLevel(LogLevel::Silent);
         setenv("SDL_AUDIODRIVER", "dummy", 0);
@@ -76,7 +79,7 @@ public:
     // runs are over.
     bool step() {
         engine::Director* director = engine::Director::getInstance();
-        if (!bot_.onFrame(director->getTotalFrames())) return false;
+        if (botsTurn() && !bot_.onFrame(director->getTotalFrames())) return false;
         engine::Platform::getInstance()->runFrame(1.0f / 60);
         return !director->isEnding();
     }
@@ -84,11 +87,15 @@ public:
     // A logic frame without the bot (the screens wait for a tap).
     void stepNoBot() { engine::Platform::getInstance()->runFrame(1.0f / 60); }
 
-    // The same, returning its time in seconds (negative once the runs are over).
+    // The same, returning the game's own time in seconds (the bot's choice of input is
+    // not counted); negative once the runs are over.
     double stepTimed() {
+        engine::Director* director = engine::Director::getInstance();
+        if (botsTurn() && !bot_.onFrame(director->getTotalFrames())) return -1;
         const double start = engine::Clock::now();
-        if (!step()) return -1;
-        return engine::Clock::now() - start;
+        engine::Platform::getInstance()->runFrame(1.0f / 60);
+        const double t = engine::Clock::now() - start;
+        return director->isEnding() ? -1 : t;
     }
 
     // Draws the running scene as the window would show it now; its time in seconds.
@@ -122,7 +129,17 @@ public:
     const AutoplayBot& bot() const { return bot_; }
 
 private:
+    // The bot waits on the home screen as a player would before pressing start.
+    bool botsTurn() {
+        engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+        const bool home = scene && std::string(scene->getClassName()) == "HomeScene";
+        homeFrames_ = home ? homeFrames_ + 1 : 0;
+        return !home || homeFrames_ > options_.homeFrames;
+    }
+
     AppShell shell_;
     AutoplayBot bot_;
+    Options options_;
+    int homeFrames_ = 0;
     std::string dataDir_;
 };

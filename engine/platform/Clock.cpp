@@ -9,4 +9,9 @@ double Clock::now() {
     return duration<double>(steady_clock::now() - start).count();
 }
 
+double Clock::monotonicSeconds() {
+    using namespace std::chrono;
+    return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+
 }  // namespace engine

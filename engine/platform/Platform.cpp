@@ -5,10 +5,14 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <algorithm>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include "engine/base/Log.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/GamepadInput.h"
 #include "engine/platform/Input.h"
+#include "engine/platform/PictureDecoder.h"
 #include "engine/platform/Renderer.h"
 #include "engine/platform/Window.h"
 #include "engine/scene/Director.h"
@@ -158,6 +162,12 @@ bool Platform::open(const PlatformConfig& config) {
     return true;
 }
 
+void Platform::releaseFreeMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
 void Platform::close() {
     if (!impl_->open) return;
     if (!impl_->config.headless && !impl_->config.sizeGiven) impl_->window.getPlacement().save();
@@ -166,6 +176,7 @@ void Platform::close() {
     delete impl_->renderer;
     impl_->renderer = nullptr;
     GamepadInput::stop();
+    PictureDecoder::getInstance()->cancelAll();   // no decode runs on after SDL goes
     impl_->window.close();
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER);
     impl_->open = false;

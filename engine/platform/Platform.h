@@ -54,6 +54,9 @@ public:
     int runApplication(Application& app);
     void runFrame(float dt);       // one iteration: SDL events, input, director frame
     void setBackground(bool inBackground);
+    // Gives the memory the allocator holds but no longer uses back to the system (a screen
+    // that is gone leaves its pages behind otherwise); a no-op where that cannot be asked.
+    static void releaseFreeMemory();
     bool isInBackground() const;
     // Tells the player something went wrong for good: on stderr, and in a window also in
     // a plain error box.

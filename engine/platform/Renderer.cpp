@@ -13,7 +13,7 @@ namespace engine {
 namespace {
 unsigned g_generation = 0;
 std::vector<Renderer*> g_renderers;   // live ones, told when a texture goes
-constexpr size_t kMinCopyBudget = 24u << 20;
+constexpr size_t kMinCopyBudget = 8u << 20;
 
 // Textures in the window's own channel order blit without a conversion per pixel.
 uint32_t fastestTextureFormat(SDL_Renderer* sdl) {

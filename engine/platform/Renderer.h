@@ -78,7 +78,7 @@ public:
     bool keepsCopies() const { return keepsCopies_; }
     size_t getCopyBytes() const;
     size_t getCopyBudget() const;
-    // 0 goes back to the default: four frames of the output, at least 24 MB.
+    // 0 goes back to the default: four frames of the output, at least 8 MB.
     void setCopyBudget(size_t bytes);
     // A texture's picture changed or the texture is gone: its copies are dropped.
     static void forgetTexture(uint64_t textureId);

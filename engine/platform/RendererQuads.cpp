@@ -21,6 +21,11 @@ SDL_BlendMode multiplyMode() {
 
 SDL_Color toSDL(Color4B c) { return SDL_Color{c.r, c.g, c.b, c.a}; }
 
+// Rounds half away from zero as std::round does, without a call into the maths library:
+// every quad rounds eight coordinates.
+inline float roundCoord(float v) { return static_cast<float>(static_cast<long>(v >= 0 ? v + 0.5f : v - 0.5f)); }
+inline int roundInt(float v) { return static_cast<int>(roundCoord(v)); }
+
 bool isPlainTint(Color4B c) { return c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255; }
 
 uint32_t packTint(Color4B c) {
@@ -28,9 +33,8 @@ uint32_t packTint(Color4B c) {
 }
 
 PixelBox roundedPart(const Rect& r) {
-    const int x0 = static_cast<int>(std::lround(r.origin.x)), y0 = static_cast<int>(std::lround(r.origin.y));
-    const int x1 = static_cast<int>(std::lround(r.origin.x + r.size.width));
-    const int y1 = static_cast<int>(std::lround(r.origin.y + r.size.height));
+    const int x0 = roundInt(r.origin.x), y0 = roundInt(r.origin.y);
+    const int x1 = roundInt(r.origin.x + r.size.width), y1 = roundInt(r.origin.y + r.size.height);
     return PixelBox{x0, y0, x1 - x0, y1 - y0};
 }
 
@@ -101,16 +105,26 @@ void Renderer::drawTexturedQuad(Texture2D* texture, const Rect& tr, const Vec2 c
 }
 
 // Blend and tint for a straight copy of the texture; opaque pictures need no blending.
+// Only what changed since the last copy of this texture is set on SDL.
 SDL_Texture* Renderer::prepareDirect(Texture2D* texture, Color4B tint, BlendMode mode) {
     SDL_Texture* tex = texture->getSDLTexture(this);
     if (!tex) return nullptr;
-    if (keepsCopies_ && mode == BlendMode::Normal && tint.a == 255 && !texture->hasTranslucentPixels()) {
-        SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
-    } else {
-        setBlend(tex, mode, true);
+    const bool opaque = keepsCopies_ && mode == BlendMode::Normal && tint.a == 255 && !texture->hasTranslucentPixels();
+    const int blend = opaque ? -2 : static_cast<int>(mode);
+    if (texture->appliedBlend() != blend) {
+        if (opaque) {
+            SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
+        } else {
+            setBlend(tex, mode, true);
+        }
+        texture->appliedBlend() = blend;
     }
-    SDL_SetTextureColorMod(tex, tint.r, tint.g, tint.b);
-    SDL_SetTextureAlphaMod(tex, tint.a);
+    const uint32_t packed = packTint(tint);
+    if (texture->appliedTint() != packed) {
+        SDL_SetTextureColorMod(tex, tint.r, tint.g, tint.b);
+        SDL_SetTextureAlphaMod(tex, tint.a);
+        texture->appliedTint() = packed;
+    }
     return tex;
 }
 
@@ -130,12 +144,16 @@ void Renderer::drawUpright(Texture2D* texture, const PixelBox& part, const Scree
     if (seen.empty()) return;
     SDL_Texture* tex = prepareDirect(texture, tint, mode);
     if (!tex) return;
-    const Span span = shownSpan(part, seen, shape.flipX, shape.flipY);
     const SDL_Rect src{seen.x - shown.x, seen.y - shown.y, seen.width, seen.height};
+    const int flip = (shape.flipX ? SDL_FLIP_HORIZONTAL : 0) | (shape.flipY ? SDL_FLIP_VERTICAL : 0);
+    if (seen == part) {   // nothing cut away: the box as it is
+        SDL_RenderCopyExF(sdl_, tex, &src, &box, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+        return;
+    }
+    const Span span = shownSpan(part, seen, shape.flipX, shape.flipY);
     SDL_FRect dst{box.x + span.left * box.w, box.y + span.top * box.h, (span.right - span.left) * box.w,
                   (span.bottom - span.top) * box.h};
     if (!scaled) dst = SDL_FRect{std::round(dst.x), std::round(dst.y), static_cast<float>(seen.width), static_cast<float>(seen.height)};
-    const int flip = (shape.flipX ? SDL_FLIP_HORIZONTAL : 0) | (shape.flipY ? SDL_FLIP_VERTICAL : 0);
     SDL_RenderCopyExF(sdl_, tex, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
 }
 
@@ -231,11 +249,13 @@ void Renderer::drawSkewed(Texture2D* texture, const Rect& tr, const Vec2 px[4], 
     const float x1 = std::min(tr.origin.x + tr.size.width, static_cast<float>(shown.x + shown.width));
     const float y1 = std::min(tr.origin.y + tr.size.height, static_cast<float>(shown.y + shown.height));
     if (x1 <= x0 || y1 <= y0 || tr.size.width <= 0 || tr.size.height <= 0) return;
-    SDL_Texture* tex = texture->getSDLTexture(this);
+    // The tint goes into the vertices: the texture itself is drawn plain.
+    SDL_Texture* tex = prepareDirect(texture, Color4B(255, 255, 255, 255), mode == BlendMode::Normal ? BlendMode::Normal : mode);
     if (!tex) return;
-    setBlend(tex, mode, true);
-    SDL_SetTextureColorMod(tex, 255, 255, 255);
-    SDL_SetTextureAlphaMod(tex, 255);
+    if (texture->appliedBlend() == -2) {   // no blending cut the skewed edges square
+        setBlend(tex, mode, true);
+        texture->appliedBlend() = static_cast<int>(mode);
+    }
     // px: bottom-left, bottom-right, top-right, top-left; s runs right, t down the picture.
     auto at = [&](float x, float y) {
         const float s = (x - tr.origin.x) / tr.size.width, t = (y - tr.origin.y) / tr.size.height;
@@ -285,11 +305,11 @@ void Renderer::drawSolidQuad(const Vec2 corners[4], Color4B color, BlendMode mod
 // change size (and need a new kept copy) from one frame to the next.
 bool Renderer::snapToPixels(const ScreenRect& shape, SDL_FRect* box) {
     auto end = [](float start, float length) {
-        const float whole = std::round(length);
-        return std::fabs(length - whole) < 0.01f ? std::round(start) + whole : std::round(start + length);
+        const float whole = roundCoord(length);
+        return std::fabs(length - whole) < 0.01f ? roundCoord(start) + whole : roundCoord(start + length);
     };
-    const float x0 = std::round(shape.x), x1 = end(shape.x, shape.width);
-    const float y0 = std::round(shape.y), y1 = end(shape.y, shape.height);
+    const float x0 = roundCoord(shape.x), x1 = end(shape.x, shape.width);
+    const float y0 = roundCoord(shape.y), y1 = end(shape.y, shape.height);
     *box = SDL_FRect{x0, y0, x1 - x0, y1 - y0};
     return box->w > 0 && box->h > 0;
 }

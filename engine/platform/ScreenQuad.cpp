@@ -35,6 +35,18 @@ bool ScreenQuad::fitRectangle(const Vec2 c[4], ScreenRect* out) {
     const Vec2 down = c[0] - c[3];    // from the texture's top row to its bottom row
     const Vec2 gap = (c[2] - c[3]) - right;
     if (std::fabs(gap.x) > kPixelSlack || std::fabs(gap.y) > kPixelSlack) return false;
+    if (std::fabs(right.y) <= kPixelSlack && std::fabs(down.x) <= kPixelSlack && right.x != 0 && down.y != 0) {
+        // Upright, the common case: no lengths or angles to work out.
+        ScreenRect r;
+        r.flipX = right.x < 0;
+        r.flipY = down.y < 0;
+        r.width = std::fabs(right.x);
+        r.height = std::fabs(down.y);
+        r.x = (c[0].x + c[2].x) * 0.5f - r.width / 2;
+        r.y = (c[0].y + c[2].y) * 0.5f - r.height / 2;
+        *out = r;
+        return true;
+    }
     const float w = length(right), h = length(down);
     if (w <= 0 || h <= 0) return false;
     if (std::fabs(dot(right, down)) > kPixelSlack * (w + h)) return false;   // skewed

@@ -4,7 +4,9 @@
 #include <algorithm>
 #include "engine/base/Log.h"
 #include "engine/platform/Image.h"
+#include "engine/platform/PictureDecoder.h"
 #include "engine/platform/Renderer.h"
+#include "engine/platform/ShownPixels.h"
 
 namespace engine {
 namespace {
@@ -12,43 +14,6 @@ namespace {
 constexpr int kMaxSide = 16384;
 uint64_t g_nextId = 1;
 
-// The smallest box holding every pixel with alpha above 0, and whether the box holds any
-// pixel below full alpha (a hole or an edge that needs blending).
-PixelBox findShownBox(int width, int height, const uint8_t* rgba, bool* translucent) {
-    int x0 = width, y0 = height, x1 = -1, y1 = -1;
-    for (int y = 0; y < height; ++y) {
-        const uint8_t* row = rgba + static_cast<size_t>(y) * width * 4;
-        int first = -1, last = -1;
-        for (int x = 0; x < width; ++x) {
-            if (row[x * 4 + 3] == 0) continue;
-            if (first < 0) first = x;
-            last = x;
-        }
-        if (first < 0) continue;
-        x0 = std::min(x0, first), x1 = std::max(x1, last);
-        y0 = std::min(y0, y), y1 = y;
-    }
-    *translucent = true;
-    if (x1 < 0) return PixelBox{0, 0, 0, 0};
-    const PixelBox box{x0, y0, x1 - x0 + 1, y1 - y0 + 1};
-    for (int y = box.y; y < box.y + box.height; ++y) {
-        const uint8_t* row = rgba + (static_cast<size_t>(y) * width + box.x) * 4;
-        for (int x = 0; x < box.width; ++x) {
-            if (row[x * 4 + 3] != 255) return box;
-        }
-    }
-    *translucent = false;
-    return box;
-}
-
-std::vector<uint8_t> cropRows(const uint8_t* rgba, int width, const PixelBox& box) {
-    std::vector<uint8_t> out(static_cast<size_t>(box.width) * box.height * 4);
-    for (int y = 0; y < box.height; ++y) {
-        const uint8_t* from = rgba + (static_cast<size_t>(box.y + y) * width + box.x) * 4;
-        std::copy(from, from + box.width * 4, out.begin() + static_cast<size_t>(y) * box.width * 4);
-    }
-    return out;
-}
 }  // namespace
 
 Texture2D::Texture2D() : id_(g_nextId++) {}
@@ -64,7 +29,27 @@ Texture2D* Texture2D::createFromSurfacePixels(int width, int height, const uint8
     return t;
 }
 
+Texture2D* Texture2D::createFromShownPixels(int width, int height, ShownPixels shown, const std::string& path) {
+    if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide) {
+        logError("Texture2D: bad pixel data (%d x %d)", width, height);
+        return nullptr;
+    }
+    auto* t = new Texture2D();
+    t->width_ = width;
+    t->height_ = height;
+    t->shown_ = shown.box;
+    t->translucent_ = shown.translucent;
+    t->pixels_ = std::move(shown.pixels);
+    t->path_ = path;
+    t->version_ = 1;
+    t->autorelease();
+    return t;
+}
+
 Texture2D* Texture2D::createWithImageFile(const std::string& fullPath) {
+    PictureDecoder::Picture p = PictureDecoder::decode(fullPath);
+    if (p.ok) return createFromShownPixels(p.width, p.height, std::move(p.shown), fullPath);
+    // Read again the plain way, which logs the file and the reason.
     Image image;
     if (!image.initWithImageFile(fullPath)) return nullptr;   // Image logged the reason
     Texture2D* t = createFromSurfacePixels(image.getWidth(), image.getHeight(), image.getData().data());
@@ -132,8 +117,10 @@ void Texture2D::updatePixels(int width, int height, const uint8_t* rgba) {
     if (width <= 0 || height <= 0 || !rgba || renderTarget_) return;
     width_ = width;
     height_ = height;
-    shown_ = findShownBox(width, height, rgba, &translucent_);
-    pixels_ = cropRows(rgba, width, shown_);
+    ShownPixels shown = ShownPixels::cut(width, height, rgba);
+    shown_ = shown.box;
+    translucent_ = shown.translucent;
+    pixels_ = std::move(shown.pixels);
     ++version_;
     dropGpuCopy();
     Renderer::forgetTexture(id_);   // copies of the old picture are stale
@@ -154,7 +141,7 @@ bool Texture2D::reloadPixels() const {
         logError("Texture2D: %s changed size on disk, keeping the picture as first read", path_.c_str());
         return false;
     }
-    pixels_ = cropRows(image.getData().data(), width_, shown_);
+    pixels_ = ShownPixels::crop(image.getData().data(), width_, shown_);
     return true;
 }
 
@@ -165,6 +152,8 @@ size_t Texture2D::getMemoryBytes() const {
 }
 
 void Texture2D::dropGpuCopy() {
+    appliedBlend_ = -1;
+    appliedTint_ = 0;
     // A copy made for a renderer that is gone was freed with it.
     if (gpu_ && gpuGeneration_ == Renderer::getGeneration()) SDL_DestroyTexture(gpu_);
     gpu_ = nullptr;

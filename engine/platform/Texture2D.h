@@ -15,20 +15,17 @@
 struct SDL_Texture;
 struct SDL_Renderer;
 
+#include "engine/platform/ShownPixels.h"
+
 namespace engine {
 class Renderer;
-
-// A rectangle of whole pixels, origin top-left.
-struct PixelBox {
-    int x = 0, y = 0, width = 0, height = 0;
-    bool empty() const { return width <= 0 || height <= 0; }
-    bool operator==(const PixelBox& o) const { return x == o.x && y == o.y && width == o.width && height == o.height; }
-};
 
 class Texture2D : public Ref {
 public:
     // rgba: width * height * 4 bytes, top row first. nullptr for empty sizes.
     static Texture2D* createFromSurfacePixels(int width, int height, const uint8_t* rgba);
+    // What a decoder already cut to its shown box (PictureDecoder), read from path.
+    static Texture2D* createFromShownPixels(int width, int height, ShownPixels shown, const std::string& path);
     // PNG or JPG by full path; nullptr and a log line naming the file and reason.
     static Texture2D* createWithImageFile(const std::string& fullPath);
     // A texture that can be drawn into (needs a renderer; nullptr and a log otherwise).
@@ -65,6 +62,10 @@ public:
     // nullptr when it cannot be made or nothing shows.
     SDL_Texture* getSDLTexture(Renderer* renderer);
     size_t getMemoryBytes() const;   // pixels held in memory and by the renderer copy
+    // The blend and tint last set on the renderer copy (the renderer sets only changes);
+    // -1 and 0 after the copy is made.
+    int& appliedBlend() { return appliedBlend_; }
+    uint32_t& appliedTint() { return appliedTint_; }
 
 private:
     Texture2D();
@@ -83,6 +84,8 @@ private:
     SDL_Texture* gpu_ = nullptr;
     SDL_Renderer* gpuOwner_ = nullptr;
     unsigned gpuGeneration_ = 0;
+    int appliedBlend_ = -1;
+    uint32_t appliedTint_ = 0;
 };
 
 }  // namespace engine

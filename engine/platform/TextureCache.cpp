@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/platform/PictureDecoder.h"
 #include "engine/platform/Texture2D.h"
 
 namespace engine {
@@ -30,7 +31,8 @@ Texture2D* TextureCache::addImage(const std::string& fileName) {
         lastAsked_[t] = ++requests_;
         return t;
     }
-    Texture2D* t = Texture2D::createWithImageFile(full);
+    Texture2D* t = takePrefetched(full);
+    if (!t) t = Texture2D::createWithImageFile(full);
     if (!t) {
         logError("TextureCache: picture %s (%s) could not be decoded", fileName.c_str(), full.c_str());
         return nullptr;
@@ -40,6 +42,28 @@ Texture2D* TextureCache::addImage(const std::string& fileName) {
     lastAsked_[t] = ++requests_;
     trimUnused();
     return t;
+}
+
+void TextureCache::prefetch(const std::string& fileName) {
+    if (fileName.empty() || textureForKey(fileName)) return;
+    const std::string full = FileUtils::getInstance()->findFullPath(fileName);
+    if (full.empty() || textureForKey(full)) return;
+    PictureDecoder::getInstance()->request(full);
+}
+
+void TextureCache::cancelPrefetch(const std::string& fileName) {
+    const std::string full = FileUtils::getInstance()->findFullPath(fileName);
+    if (!full.empty()) PictureDecoder::getInstance()->discard(full);
+}
+
+// A picture read ahead on the decoder's thread; null when none was asked for (or it
+// failed: it is then read here again, which logs why).
+Texture2D* TextureCache::takePrefetched(const std::string& full) {
+    PictureDecoder* decoder = PictureDecoder::getInstance();
+    if (!decoder->isPending(full)) return nullptr;
+    PictureDecoder::Picture p;
+    if (!decoder->take(full, &p) || !p.ok) return nullptr;
+    return Texture2D::createFromShownPixels(p.width, p.height, std::move(p.shown), full);
 }
 
 Texture2D* TextureCache::textureForKey(const std::string& key) const {

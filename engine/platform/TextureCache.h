@@ -17,6 +17,9 @@ public:
 
     // Cached texture for a file name or path; nullptr and a log line when missing/corrupt.
     Texture2D* addImage(const std::string& fileName);
+    // Starts reading a picture on the decoder's thread, so that addImage finds it ready.
+    void prefetch(const std::string& fileName);
+    void cancelPrefetch(const std::string& fileName);   // read ahead but not needed after all
     Texture2D* textureForKey(const std::string& key) const;
     void addTexture(const std::string& key, Texture2D* texture);   // retained
     void removeTexture(Texture2D* texture);
@@ -29,13 +32,14 @@ public:
     void trimUnused();
     void setUnusedBudget(size_t bytes) { unusedBudget_ = bytes; }
     size_t getUnusedBudget() const { return unusedBudget_; }
-    static constexpr size_t kDefaultUnusedBudget = 16u << 20;
+    static constexpr size_t kDefaultUnusedBudget = 8u << 20;
     size_t getTextureCount() const;     // distinct textures held
     size_t getMemoryBytes() const;      // their pixels, in memory and on the renderer
 
 private:
     TextureCache() = default;
     std::map<Texture2D*, unsigned> keysPerTexture() const;
+    Texture2D* takePrefetched(const std::string& fullPath);
 
     std::map<std::string, Texture2D*> textures_;
     std::map<Texture2D*, uint64_t> lastAsked_;   // a counter of requests, not time

@@ -8,6 +8,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/RefPtr.h"
 #include "engine/platform/Input.h"
+#include "engine/platform/Platform.h"
 #include "engine/platform/Renderer.h"
 #include "engine/scene/FocusHandler.h"
 #include "engine/platform/TextureCache.h"
@@ -44,6 +45,8 @@ struct Director::Impl {
     unsigned long frames = 0;
     unsigned long lastBackFrame = ~0ul;   // the frame whose back key was delivered
     unsigned long drawnFrames = 0;   // frames that were drawn, not kept
+    bool swapped = false;            // a scene left the stage this frame
+    std::function<void(unsigned long)> frameDrawn;
     float dt = 0;
 };
 
@@ -275,8 +278,7 @@ void swapScenes(Director::Impl* d) {
     d->running = std::move(incoming);
     old.reset();
     Redraw::request();
-    // The pictures only the old screen used are now free to go, beyond the cache's budget.
-    TextureCache::getInstance()->trimUnused();
+    d->swapped = true;
     // The scene a transition brought in has already entered the stage.
     if (!oldIsTransition) {
         next->onEnter();
@@ -317,8 +319,16 @@ void Director::drawScene(float dt) {
     if (d->drawing && Redraw::isRequested()) {
         renderFrame();
         ++d->drawnFrames;
+        if (d->frameDrawn) d->frameDrawn(d->drawnFrames);
     }
     AutoreleasePool::getInstance()->drain();
+    if (d->swapped) {
+        // The pictures only the old screen used are now free to go, beyond the cache's
+        // budget, and so is the memory its nodes took.
+        d->swapped = false;
+        TextureCache::getInstance()->trimUnused();
+        Platform::releaseFreeMemory();
+    }
     ++d->frames;
 }
 
@@ -329,6 +339,10 @@ void Director::renderFrame() {
     d->renderer->clear(Color4B(0, 0, 0, 255));
     drawRunning(d, focusHandler_);
     d->renderer->present();
+}
+
+void Director::setFrameDrawnListener(std::function<void(unsigned long)> listener) {
+    impl_->frameDrawn = std::move(listener);
 }
 
 bool Director::isIdle() const {

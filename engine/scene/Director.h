@@ -2,6 +2,7 @@
 // The director owns the scene stack and runs the frame: input, scheduler (which steps
 // the action manager), drawing, then the autorelease pool drain.
 #include <functional>
+#include <functional>
 #include <string>
 #include <vector>
 #include "engine/base/Geometry.h"
@@ -75,6 +76,8 @@ public:
     bool isEnding() const;
     void drawScene(float dt);           // one frame: scheduler, drawing, pool drain
     void renderFrame();                 // draws the running scene now and presents it
+    // Told after each frame is drawn and presented, with the count drawn so far.
+    void setFrameDrawnListener(std::function<void(unsigned long drawnFrames)> listener);
     // Nothing would change on the next frame: no redraw asked for, no action stepping, no
     // per-frame update. The window then waits for an input or the next timer.
     bool isIdle() const;

@@ -57,6 +57,8 @@ bool LaunchOptions::parse(const std::vector<std::string>& args, std::string* err
             checkWindow = true;
         } else if (a == "--test-hook") {
             testHook = true;
+        } else if (a == "--report-first-frame") {
+            reportFirstFrame = true;
         } else if (a == "--script") {
             if (!value(&script)) return false;
         } else if (a == "--out") {
@@ -174,6 +176,7 @@ const char* LaunchOptions::usage() {
            "                    the level; the default shows warnings and errors)\n"
            "  --check-window    exit 0 when a window can open here, 2 when it cannot\n"
            "  --test-hook       answer a test harness's state queries (browser tests)\n"
+           "  --report-first-frame  print the monotonic clock (seconds) once the first frame is drawn\n"
            "  --demo            show the engine demo instead of the game\n"
            "  --help            this text\n";
 }

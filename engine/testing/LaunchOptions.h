@@ -31,6 +31,7 @@ struct LaunchOptions {
     bool verbose = false;           // debug lines too (also ZEPHYX_LOG=debug)
     bool checkWindow = false;       // only answer whether a window can open here (exit 0 or 2)
     bool testHook = false;          // answer a test harness's queries (the browser tests)
+    bool reportFirstFrame = false;  // print the clock when the first frame has been drawn
 
     // argv[0] is skipped. False and a one-line reason on the first bad argument.
     bool parse(const std::vector<std::string>& args, std::string* error);

@@ -40,7 +40,7 @@ bool LabelAtlas::initWithString(const std::string& text, const std::string& char
     rows_ = tex->getPixelsHigh() / itemHeight;
     text_ = text;
     layOut();
-    composeText();
+    textChanged_ = true;
     return true;
 }
 
@@ -48,7 +48,8 @@ void LabelAtlas::setString(const std::string& text) {
     if (text == text_) return;
     text_ = text;
     layOut();
-    composeText();
+    textChanged_ = true;   // pictured when next drawn: frames that are not drawn pay nothing
+    Redraw::request();
 }
 
 void LabelAtlas::setMaxWidth(float width) {
@@ -65,7 +66,7 @@ void LabelAtlas::layOut() {
 
 // Copies each character's cell from the atlas into the text's own picture.
 void LabelAtlas::composeText() {
-    Redraw::request();
+    textChanged_ = false;
     if (!texture_ || columns_ <= 0 || text_.empty()) {
         textTexture_.reset();
         return;
@@ -82,12 +83,11 @@ void LabelAtlas::composeText() {
         for (int y = 0; y < itemHeight_; ++y) {
             const int sy = cellY + y - shown.y;
             if (sy < 0 || sy >= shown.height) continue;
-            for (int x = 0; x < itemWidth_; ++x) {
-                const int sx = cellX + x - shown.x;
-                if (sx < 0 || sx >= shown.width) continue;
-                const uint8_t* from = &atlas[(static_cast<size_t>(sy) * shown.width + sx) * 4];
-                std::copy(from, from + 4, &rgba[(static_cast<size_t>(y) * width + i * itemWidth_ + x) * 4]);
-            }
+            // The part of the cell's row that the atlas keeps (it holds what shows only).
+            const int x0 = std::max(0, shown.x - cellX), x1 = std::min(itemWidth_, shown.x + shown.width - cellX);
+            if (x1 <= x0) continue;
+            const uint8_t* from = &atlas[(static_cast<size_t>(sy) * shown.width + (cellX + x0 - shown.x)) * 4];
+            std::copy(from, from + (x1 - x0) * 4, &rgba[(static_cast<size_t>(y) * width + i * itemWidth_ + x0) * 4]);
         }
     }
     if (textTexture_) {
@@ -99,7 +99,13 @@ void LabelAtlas::composeText() {
 
 // The text's picture at its natural size, drawn shrunk to the row when the text is cut to
 // the maximum width.
+Texture2D* LabelAtlas::getTextTexture() {
+    if (textChanged_) composeText();
+    return textTexture_;
+}
+
 void LabelAtlas::draw(Renderer& renderer, const AffineTransform& nodeToWorld, uint8_t opacity) {
+    if (textChanged_) composeText();
     if (!textTexture_) return;
     const float tw = static_cast<float>(textTexture_->getPixelsWide()), th = static_cast<float>(itemHeight_);
     const float w = tw * cellScale_, h = th * cellScale_;

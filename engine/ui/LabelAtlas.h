@@ -3,8 +3,8 @@
 // holding startCharMap and the rest following in ASCII order. Characters outside the
 // atlas are skipped (their cell stays empty). With a maximum width, a text wider than it
 // is drawn with smaller cells (same shape, centred on the row) so it never runs over.
-// The text's cells are put together into one picture of its own when the text changes,
-// so a frame draws the label as one quad.
+// The text's cells are put together into one picture of its own when a changed text is
+// first drawn, so a frame draws the label as one quad.
 #include <string>
 #include <vector>
 #include "engine/base/RefPtr.h"
@@ -34,8 +34,9 @@ public:
     float getCellScale() const { return cellScale_; }
 
     void draw(Renderer& renderer, const AffineTransform& nodeToWorld, uint8_t opacity) override;
-    // The picture of the current text (null while the text is empty).
-    Texture2D* getTextTexture() const { return textTexture_; }
+    // The picture of the current text (null while the text is empty), made afresh the
+    // first time it is asked for or drawn after the text changed.
+    Texture2D* getTextTexture();
 
 protected:
     LabelAtlas();
@@ -46,6 +47,7 @@ private:
 
     RefPtr<Texture2D> texture_;      // the atlas
     RefPtr<Texture2D> textTexture_;  // the text's cells, side by side
+    bool textChanged_ = true;        // textTexture_ shows an older text
     std::string text_;
     int itemWidth_ = 0, itemHeight_ = 0;
     char startChar_ = '0';

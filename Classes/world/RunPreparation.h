@@ -1,0 +1,25 @@
+#pragma once
+// Reads what the next run needs while a front screen waits, one piece a frame: the
+// pictures of its segments, hero, HUD and first scenery (decoded on the picture decoder's
+// thread), its sounds and the opening track's length. The run's first frame then builds
+// its scene from what is already in memory instead of reading files.
+//
+//   RunPreparation::startFor(ZephyxDataMgr::instance()->getPlayerLevel());   // home screen
+//   // ... a piece each frame until done, whichever front screen is up
+#include <functional>
+#include <vector>
+
+class RunPreparation {
+public:
+    explicit RunPreparation(int level);
+    bool step();   // one piece; false once everything is read
+    bool isDone() const { return next_ >= pieces_.size(); }
+
+    // Prepares the next run of that level in the background of the screens that follow,
+    // a piece a frame from the scheduler; asking again for the same level does nothing.
+    static void startFor(int level);
+
+private:
+    std::vector<std::function<void()>> pieces_;
+    size_t next_ = 0;
+};

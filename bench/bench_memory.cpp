@@ -1,0 +1,92 @@
+// Resident memory of the game as the bot plays it at 480 x 800, one frame in eight drawn
+// (one in 32 over a hundred runs): enough for every picture on the way to be drawn and kept. Run each benchmark in a
+// process of its own (--benchmark_filter), since the peak is the process's own.
+//   BM_Level9Peak: one run with save stars to spare, played until level 9 has begun and
+//     a level-up screen has come and gone; counters: peak resident MB, the level reached.
+//   BM_HundredRuns: a hundred whole runs in one process; counters: resident MB after the
+//     hundredth, its change from the fiftieth to the hundredth, and its lowest and highest
+//     after each of the last fifty.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <fstream>
+#include <string>
+#include <vector>
+#include "engine/base/AutoreleasePool.h"
+#include "engine/platform/TextureCache.h"
+#include "support/LiveGame.h"
+
+namespace {
+constexpr int kDrawEvery = 8;
+constexpr int kDrawEveryInManyRuns = 32;   // a hundred runs are long: fewer frames drawn
+
+// A field of /proc/self/status in MB ("VmRSS:", "VmHWM:").
+double statusMB(const char* field) {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    const std::string key(field);
+    while (std::getline(status, line))
+        if (line.compare(0, key.size(), key) == 0) return std::stod(line.substr(key.size())) / 1024.0;
+    return 0;
+}
+
+void BM_Level9Peak(benchmark::State& state) {
+    int level = 0;
+    unsigned long frames = 0;
+    for (auto _ : state) {
+        LiveGame::Options options;
+        options.saveStars = 400;   // revives until the run is far past level 9
+        LiveGame game(480, 800, options);
+        state.counters["launched_MB"] = statusMB("VmRSS:");
+        // Past the start of level 9 by a screen of climbing, so its level-up screen and
+        // its first segments are in.
+        unsigned long sinceNine = 0;
+        while (game.step()) {
+            if (++frames % kDrawEvery == 0) game.drawTimed();
+            level = std::max(level, game.level());
+            if (level >= 9 && ++sinceNine > 3000) break;
+        }
+        state.counters["texture_MB"] = engine::TextureCache::getInstance()->getMemoryBytes() / 1048576.0;
+        state.counters["copies_MB"] = engine::Director::getInstance()->getRenderer()->getCopyBytes() / 1048576.0;
+        state.counters["rss_MB"] = statusMB("VmRSS:");
+    }
+    state.counters["peak_MB"] = statusMB("VmHWM:");
+    state.counters["level"] = level;
+    state.counters["frames"] = static_cast<double>(frames);
+}
+BENCHMARK(BM_Level9Peak)->Iterations(1)->Unit(benchmark::kSecond);
+
+void BM_HundredRuns(benchmark::State& state) {
+    constexpr int kRuns = 100;
+    std::vector<double> rss;   // after each run
+    for (auto _ : state) {
+        LiveGame::Options options;
+        options.runs = kRuns;
+        LiveGame game(480, 800, options);
+        unsigned long frames = 0;
+        size_t done = 0;
+        while (game.step()) {
+            if (++frames % kDrawEveryInManyRuns == 0) game.drawTimed();
+            if (game.bot().getResults().size() == done) continue;
+            done = game.bot().getResults().size();
+            rss.push_back(statusMB("VmRSS:"));
+        }
+        if (game.bot().getResults().size() > done) rss.push_back(statusMB("VmRSS:"));   // the last run
+        state.counters["frames"] = static_cast<double>(frames);
+        state.counters["texture_MB"] = engine::TextureCache::getInstance()->getMemoryBytes() / 1048576.0;
+    }
+    state.counters["runs"] = static_cast<double>(rss.size());
+    state.counters["rss_after_100_MB"] = rss.empty() ? 0 : rss.back();
+    state.counters["rss_50_to_100_MB"] = rss.size() >= kRuns ? rss[kRuns - 1] - rss[kRuns / 2 - 1] : 0;
+    if (rss.size() >= kRuns) {
+        const auto last = rss.begin() + kRuns / 2;
+        state.counters["rss_last50_min_MB"] = *std::min_element(last, rss.end());
+        state.counters["rss_last50_max_MB"] = *std::max_element(last, rss.end());
+    }
+    state.counters["peak_MB"] = statusMB("VmHWM:");
+}
+BENCHMARK(BM_HundredRuns)->Iterations(1)->Unit(benchmark::kSecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

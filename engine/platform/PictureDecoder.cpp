@@ -1,0 +1,155 @@
+#include "engine/platform/PictureDecoder.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+namespace engine {
+
+PictureDecoder* PictureDecoder::getInstance() {
+    static PictureDecoder instance;   // its thread is joined at exit
+    return &instance;
+}
+
+PictureDecoder::~PictureDecoder() {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        stopping_ = true;
+        queue_.clear();
+    }
+    wake_.notify_all();
+    for (std::thread& w : workers_) w.join();
+}
+
+bool PictureDecoder::isBusy(const std::string& path) const {
+    return std::find(busy_.begin(), busy_.end(), path) != busy_.end();
+}
+
+PictureDecoder::Picture PictureDecoder::decode(const std::string& fullPath) {
+    Picture p;
+    SDL_Surface* loaded = IMG_Load(fullPath.c_str());
+    if (!loaded) {
+        p.error = IMG_GetError();
+        return p;
+    }
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    if (!s) {
+        p.error = SDL_GetError();
+        return p;
+    }
+    std::vector<uint8_t> rgba;
+    rgba.reserve(static_cast<size_t>(s->w) * s->h * 4);
+    SDL_LockSurface(s);
+    for (int y = 0; y < s->h; ++y) {
+        const uint8_t* row = static_cast<const uint8_t*>(s->pixels) + static_cast<size_t>(y) * s->pitch;
+        rgba.insert(rgba.end(), row, row + static_cast<size_t>(s->w) * 4);
+    }
+    SDL_UnlockSurface(s);
+    p.width = s->w;
+    p.height = s->h;
+    SDL_FreeSurface(s);
+    p.shown = ShownPixels::cut(p.width, p.height, std::move(rgba));
+    p.ok = true;
+    return p;
+}
+
+void PictureDecoder::request(const std::string& fullPath) {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (stopping_ || finished_.count(fullPath) || isBusy(fullPath) ||
+            std::find(queue_.begin(), queue_.end(), fullPath) != queue_.end())
+            return;
+        queue_.push_back(fullPath);
+        // A thread for each waiting picture, up to a few: the first screen's pictures are
+        // read side by side.
+        const size_t most = std::max(1u, std::min(3u, std::thread::hardware_concurrency()));
+        if (workers_.size() < most && workers_.size() < queue_.size() + busy_.size())
+            workers_.emplace_back([this] { work(); });
+    }
+    wake_.notify_one();
+}
+
+bool PictureDecoder::isPending(const std::string& fullPath) const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return finished_.count(fullPath) || isBusy(fullPath) ||
+           std::find(queue_.begin(), queue_.end(), fullPath) != queue_.end();
+}
+
+bool PictureDecoder::take(const std::string& fullPath, Picture* out) {
+    std::unique_lock<std::mutex> lock(mutex_);
+    auto queued = std::find(queue_.begin(), queue_.end(), fullPath);
+    if (queued != queue_.end()) {
+        // Not started yet: quicker to read it here than to wait behind the others.
+        queue_.erase(queued);
+        lock.unlock();
+        *out = decode(fullPath);
+        return true;
+    }
+    done_.wait(lock, [&] { return !isBusy(fullPath); });
+    auto it = finished_.find(fullPath);
+    if (it == finished_.end()) return false;
+    waitingBytes_ -= it->second.shown.pixels.size();
+    *out = std::move(it->second);
+    finished_.erase(it);
+    order_.erase(std::remove(order_.begin(), order_.end(), fullPath), order_.end());
+    return true;
+}
+
+void PictureDecoder::cancelAll() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    queue_.clear();
+    done_.wait(lock, [&] { return busy_.empty(); });
+    finished_.clear();
+    order_.clear();
+    waitingBytes_ = 0;
+}
+
+void PictureDecoder::discard(const std::string& fullPath) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    queue_.erase(std::remove(queue_.begin(), queue_.end(), fullPath), queue_.end());
+    auto it = finished_.find(fullPath);
+    if (it == finished_.end()) return;
+    waitingBytes_ -= it->second.shown.pixels.size();
+    finished_.erase(it);
+    order_.erase(std::remove(order_.begin(), order_.end(), fullPath), order_.end());
+}
+
+void PictureDecoder::dropOldest() {
+    auto it = finished_.find(order_.front());
+    if (it != finished_.end()) {
+        waitingBytes_ -= it->second.shown.pixels.size();
+        finished_.erase(it);
+    }
+    order_.pop_front();
+}
+
+size_t PictureDecoder::getPendingCount() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return queue_.size() + finished_.size() + busy_.size();
+}
+
+void PictureDecoder::work() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    for (;;) {
+        wake_.wait(lock, [&] { return stopping_ || !queue_.empty(); });
+        if (stopping_) return;
+        const std::string path = queue_.front();
+        queue_.pop_front();
+        busy_.push_back(path);
+        lock.unlock();
+        Picture p = decode(path);
+        lock.lock();
+        finished_[path] = std::move(p);
+        order_.push_back(path);
+        // Pictures asked for and never taken do not pile up: the oldest go.
+        waitingBytes_ += finished_[path].shown.pixels.size();
+        while ((finished_.size() > kMaxWaiting || waitingBytes_ > kMaxWaitingBytes) && !order_.empty()) dropOldest();
+        busy_.erase(std::find(busy_.begin(), busy_.end(), path));
+        done_.notify_all();
+    }
+}
+
+}  // namespace engine
