@@ -1,8 +1,9 @@
 // The run's logic, frame by frame, in a real run: the bot plays from the welcome screen
 // with save stars to spare (each death is revived through the prompt's button), past the
-// start of level 10, without drawing. Counted from the frame the start press builds the
+// start of level 10. Counted from the frame the start press builds the
 // run: every frame's time on the main thread (what the game itself spends, waits for the
-// audio device or the scheduler aside) and its wall time. Counters:
+// audio device or the scheduler aside) and its wall time; one frame in eight is drawn
+// besides, untimed. Counters:
 //   live_frames     frames in which the hero flies (launched, not dying, not leaving)
 //   median_us       median time of the live frames; share_percent of the 16.7 ms frame
 //   max_cpu_ms      the slowest frame of the run, start press and level screens included
@@ -16,6 +17,8 @@
 #include "support/LiveGame.h"
 
 namespace {
+constexpr unsigned long kDrawEvery = 8;
+
 double threadSeconds() {
     timespec t;
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
@@ -36,13 +39,16 @@ void BM_LiveRunLogic(benchmark::State& state) {
         LiveGame::Options options;
         options.saveStars = 400;
         LiveGame game(480, 800, options);
-        unsigned long pastTen = 0;
+        unsigned long pastTen = 0, frames = 0;
         bool started = false;
         for (;;) {
             const double c0 = threadSeconds();
             const double t = game.stepTimed();
             const double c = threadSeconds() - c0;
             if (t < 0) break;
+            // Drawn now and then, untimed, as a window would: pictures get their renderer
+            // copies in drawing, not in the logic (the level-up screen's still draws the run).
+            if (++frames % kDrawEvery == 0) game.drawTimed();
             started = started || inRun();
             if (!started) continue;
             cpu.add(c);

@@ -13,6 +13,7 @@
 #include "config/TaskManager.h"
 #include "config/ZephyxDataMgr.h"
 #include "engine/base/Log.h"
+#include "engine/sceneio/ScenePictures.h"
 #include "engine/base/NotificationCenter.h"
 #include "engine/platform/Audio.h"
 #include "engine/scene/Director.h"
@@ -97,6 +98,8 @@ bool GameLayer::init() {
     // The arrows and the d-pad steer here; only the revive prompt takes the keyboard focus.
     setFocusMode(FocusMode::Off);
     LoadMusic();
+    // The revive prompt's pictures wait, read ahead, for the first death.
+    ScenePictures::prefetch("ui-death");
     return true;
 }
 
@@ -182,6 +185,7 @@ void GameLayer::onSave(Ref* sender) {
     SysCfg* backMusic = SysCfgManager::create()->getCfg("backMusic");
     if (backMusic && backMusic->getValue() == "on") Audio::getInstance()->resumeBackgroundMusic();
     if (controlLayer_) controlLayer_->removeNoTouchLayer();
+    ScenePictures::prefetch("ui-death");   // and for the next one
     if (!zephyx_) return;
     zephyx_->setNextActionName("actionInitBoost");
     zephyx_->stateWaitingToBegin();

@@ -2,6 +2,7 @@
 // greyed still picture of itself; continue there makes the run load the new level's
 // segments, after which the screen closes and the run goes on.
 #include "engine/base/Log.h"
+#include "engine/sceneio/ScenePictures.h"
 #include "engine/base/NotificationCenter.h"
 #include "engine/base/Number.h"
 #include "engine/base/RefPtr.h"
@@ -45,6 +46,8 @@ void GameLayer::onLevelFinish(int level) {
     centre->addObserver(this, kLoadNewLevelNotify, [this](Ref* object) { loadNewLevelForegrounds(object); });
     levelFinishPending_ = true;
     pendingLevel_ = level;
+    // The new level's pictures are read while its screen is up, so "continue" reads none.
+    for (int i = 0; i < kSegmentsPerLevel; ++i) ScenePictures::prefetch(foregroundFileName(level, i));
 
     Sprite* snapshot = takeSnapshot(Director::getInstance()->getRunningScene());
     LevelFinishScene* scene = LevelFinishScene::create();

@@ -33,8 +33,10 @@ public:
         long seed = 3;         // the bot's session seed
         int runs = 1;
         // Frames the player looks at the home screen before each press (a second and a
-        // half: nobody taps start the very frame it appears).
+        // half: nobody taps start the very frame it appears), and at the level-finish
+        // screen before "continue" (half a second).
         int homeFrames = 90;
+        int levelFinishFrames = 30;
     };
 
     LiveGame(int width, int height, const Options& options) : bot_(options.runs, options.seed), options_(options) {
@@ -129,17 +131,20 @@ public:
     const AutoplayBot& bot() const { return bot_; }
 
 private:
-    // The bot waits on the home screen as a player would before pressing start.
+    // The bot waits on the home and level-finish screens as a player would before a press.
     bool botsTurn() {
         engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
-        const bool home = scene && std::string(scene->getClassName()) == "HomeScene";
-        homeFrames_ = home ? homeFrames_ + 1 : 0;
-        return !home || homeFrames_ > options_.homeFrames;
+        const std::string name = scene ? scene->getClassName() : "";
+        const int wait = name == "HomeScene" ? options_.homeFrames : name == "LevelFinishScene" ? options_.levelFinishFrames : 0;
+        waited_ = name == waitingOn_ ? waited_ + 1 : 0;
+        waitingOn_ = name;
+        return waited_ >= wait;
     }
 
     AppShell shell_;
     AutoplayBot bot_;
     Options options_;
-    int homeFrames_ = 0;
+    std::string waitingOn_;
+    int waited_ = 0;
     std::string dataDir_;
 };

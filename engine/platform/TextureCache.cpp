@@ -19,6 +19,7 @@ Texture2D* TextureCache::addImage(const std::string& fileName) {
     }
     if (Texture2D* t = textureForKey(fileName)) {
         lastAsked_[t] = ++requests_;
+        expected_.erase(t);
         return t;
     }
     std::string full = FileUtils::getInstance()->findFullPath(fileName);
@@ -29,6 +30,7 @@ Texture2D* TextureCache::addImage(const std::string& fileName) {
     if (Texture2D* t = textureForKey(full)) {
         addTexture(fileName, t);
         lastAsked_[t] = ++requests_;
+        expected_.erase(t);
         return t;
     }
     Texture2D* t = takePrefetched(full);
@@ -45,9 +47,18 @@ Texture2D* TextureCache::addImage(const std::string& fileName) {
 }
 
 void TextureCache::prefetch(const std::string& fileName) {
-    if (fileName.empty() || textureForKey(fileName)) return;
+    if (fileName.empty()) return;
+    // Already here: kept for the screen that will ask for it, whatever trimming comes first.
+    if (Texture2D* t = textureForKey(fileName)) {
+        expected_.insert(t);
+        return;
+    }
     const std::string full = FileUtils::getInstance()->findFullPath(fileName);
-    if (full.empty() || textureForKey(full)) return;
+    if (full.empty()) return;
+    if (Texture2D* t = textureForKey(full)) {
+        expected_.insert(t);
+        return;
+    }
     PictureDecoder::getInstance()->request(full);
 }
 
@@ -85,6 +96,7 @@ void TextureCache::addTexture(const std::string& key, Texture2D* texture) {
 
 void TextureCache::removeTexture(Texture2D* texture) {
     lastAsked_.erase(texture);
+    expected_.erase(texture);
     for (auto it = textures_.begin(); it != textures_.end();) {
         if (it->second == texture) {
             it->second->release();
@@ -119,13 +131,14 @@ void TextureCache::removeAllTextures() {
     for (auto& kv : textures_) kv.second->release();
     textures_.clear();
     lastAsked_.clear();
+    expected_.clear();
 }
 
 void TextureCache::trimUnused() {
     std::multimap<uint64_t, Texture2D*> unused;   // oldest request first
     size_t bytes = 0;
     for (auto& kv : keysPerTexture()) {
-        if (kv.first->getReferenceCount() > kv.second) continue;
+        if (kv.first->getReferenceCount() > kv.second || expected_.count(kv.first)) continue;
         unused.emplace(lastAsked_[kv.first], kv.first);
         bytes += kv.first->getMemoryBytes();
     }

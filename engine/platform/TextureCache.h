@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 
 namespace engine {
@@ -17,7 +18,8 @@ public:
 
     // Cached texture for a file name or path; nullptr and a log line when missing/corrupt.
     Texture2D* addImage(const std::string& fileName);
-    // Starts reading a picture on the decoder's thread, so that addImage finds it ready.
+    // Starts reading a picture on the decoder's thread, so that addImage finds it ready;
+    // one already cached is kept, however unused, until addImage asks for it.
     void prefetch(const std::string& fileName);
     void cancelPrefetch(const std::string& fileName);   // read ahead but not needed after all
     Texture2D* textureForKey(const std::string& key) const;
@@ -43,6 +45,7 @@ private:
 
     std::map<std::string, Texture2D*> textures_;
     std::map<Texture2D*, uint64_t> lastAsked_;   // a counter of requests, not time
+    std::set<Texture2D*> expected_;              // read ahead while cached: not trimmed until asked for
     uint64_t requests_ = 0;
     size_t unusedBudget_ = kDefaultUnusedBudget;
 };

@@ -46,6 +46,7 @@ struct Director::Impl {
     unsigned long lastBackFrame = ~0ul;   // the frame whose back key was delivered
     unsigned long drawnFrames = 0;   // frames that were drawn, not kept
     bool swapped = false;            // a scene left the stage this frame
+    bool replaced = false;           // by replaceScene
     std::function<void(unsigned long)> frameDrawn;
     float dt = 0;
 };
@@ -126,6 +127,7 @@ void Director::replaceScene(Scene* scene) {
     old.reset();
     impl_->next = scene;
     impl_->cleanupRunning = true;
+    impl_->replaced = true;
 }
 
 Scene* Director::getRunningScene() const { return impl_->running.get(); }
@@ -324,10 +326,12 @@ void Director::drawScene(float dt) {
     AutoreleasePool::getInstance()->drain();
     if (d->swapped) {
         // The pictures only the old screen used are now free to go, beyond the cache's
-        // budget, and so is the memory its nodes took.
+        // budget; a screen replaced for good also gives back the memory its nodes took
+        // (not a pushed or popped one: giving pages back costs a few milliseconds).
         d->swapped = false;
         TextureCache::getInstance()->trimUnused();
-        Platform::releaseFreeMemory();
+        if (d->replaced) Platform::releaseFreeMemory();
+        d->replaced = false;
     }
     ++d->frames;
 }

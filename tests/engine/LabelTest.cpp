@@ -29,8 +29,8 @@ TEST_F(LabelTest, AtlasLabelIsOneCellPerCharacter) {
     EXPECT_EQ(l->getDumpText(), "7");
 }
 
-// The label is drawn from a picture of its own text, made again only when the text changes:
-// each cell holds the atlas cell of its character, a character outside the atlas is clear.
+// The label is drawn from a picture of its own text, made again only when a changed text is
+// next drawn: each cell holds the atlas cell of its character, one outside the atlas is clear.
 TEST_F(LabelTest, AtlasLabelPicturesItsTextOnlyWhenTheTextChanges) {
     LabelAtlas* l = LabelAtlas::create("2048", "digits.png", 4, 6, '0');
     ASSERT_NE(l, nullptr);
@@ -38,8 +38,11 @@ TEST_F(LabelTest, AtlasLabelPicturesItsTextOnlyWhenTheTextChanges) {
     ASSERT_NE(picture, nullptr);
     const unsigned version = picture->getVersion();
     l->setString("2048");
+    EXPECT_EQ(l->getTextTexture(), picture);
     EXPECT_EQ(picture->getVersion(), version);
     l->setString("7 1");
+    EXPECT_EQ(picture->getVersion(), version);   // not before it is drawn or asked for
+    EXPECT_EQ(l->getTextTexture(), picture);
     EXPECT_NE(picture->getVersion(), version);
     ASSERT_EQ(picture->getPixelsWide(), 12);
     Texture2D* atlas = TextureCache::getInstance()->addImage("digits.png");

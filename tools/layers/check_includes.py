@@ -19,6 +19,7 @@ STACK = ["autoplay", "shell", "store", "world", "hud", "hero", "objects", "flow"
 # Files outside engine/platform that may include SDL, with the reason.
 ALLOWED_SDL = {
     "bench/bench_draw.cpp": "times raw SDL copies as the reference the renderer is measured against",
+    "bench/raw_first_frame.cpp": "the raw SDL program the game's start-up is measured against",
 }
 
 SCANNED = ["Classes", "engine", "app", "tests", "bench", "tools"]
