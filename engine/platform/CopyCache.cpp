@@ -72,7 +72,8 @@ const CopyCache::Entry* CopyCache::make(const CopyKey& key, const CopyRequest& r
 }
 
 const CopyCache::Entry* CopyCache::paintOnce(const CopyRequest& request, uint32_t pixelFormat) {
-    PaintedCopy painted = CopyPainter::paint(request, false);
+    // Cut to what shows: a turned picture's empty corners cost a blend each otherwise.
+    PaintedCopy painted = CopyPainter::paint(request);
     scratchEntry_ = Entry();
     if (painted.width <= 0) return &scratchEntry_;   // nothing to draw
     if (!scratch_ || scratchWidth_ < painted.width || scratchHeight_ < painted.height) {
@@ -87,9 +88,13 @@ const CopyCache::Entry* CopyCache::paintOnce(const CopyRequest& request, uint32_
     }
     upload(scratch_, painted, pixelFormat);
     scratchEntry_.texture = scratch_;
-    scratchEntry_.width = scratchEntry_.areaWidth = painted.width;
-    scratchEntry_.height = scratchEntry_.areaHeight = painted.height;
-    scratchEntry_.translucent = true;
+    scratchEntry_.width = painted.width;
+    scratchEntry_.height = painted.height;
+    scratchEntry_.offsetX = painted.offsetX;
+    scratchEntry_.offsetY = painted.offsetY;
+    scratchEntry_.areaWidth = painted.areaWidth;
+    scratchEntry_.areaHeight = painted.areaHeight;
+    scratchEntry_.translucent = painted.translucent;
     return &scratchEntry_;
 }
 

@@ -150,8 +150,12 @@ std::vector<uint8_t> paintUpright(const CopyRequest& rq, const Source& src) {
     for (int& r : rows) r = (r < src.shown.y || r >= src.shown.y + src.shown.height) ? -1 : r - src.shown.y;
     for (int y = 0; y < h; ++y) {
         if (rows[y] < 0) continue;
-        const uint8_t* in = src.pixels + static_cast<size_t>(rows[y]) * src.shown.width * 4;
         uint8_t* out = &area[static_cast<size_t>(y) * w * 4];
+        if (y > 0 && rows[y] == rows[y - 1]) {   // enlarged: the row above again
+            std::memcpy(out, out - static_cast<size_t>(w) * 4, static_cast<size_t>(w) * 4);
+            continue;
+        }
+        const uint8_t* in = src.pixels + static_cast<size_t>(rows[y]) * src.shown.width * 4;
         if (tint.isPlain()) {
             for (int x = 0; x < w; ++x)
                 if (cols[x] >= 0) std::memcpy(out + x * 4, in + cols[x] * 4, 4);
@@ -206,7 +210,7 @@ void CopyPainter::turnedArea(int dstWidth, int dstHeight, float angle, int* widt
     *height = static_cast<int>(std::ceil(dstWidth * s + dstHeight * c - 1e-3f));
 }
 
-PaintedCopy CopyPainter::paint(const CopyRequest& rq, bool trimmed) {
+PaintedCopy CopyPainter::paint(const CopyRequest& rq) {
     PaintedCopy copy;
     if (!rq.pixels || rq.dstWidth <= 0 || rq.dstHeight <= 0 || rq.part.empty()) return copy;
     const Source src{rq.pixels, rq.shown};
@@ -214,14 +218,18 @@ PaintedCopy CopyPainter::paint(const CopyRequest& rq, bool trimmed) {
     if (rq.angle != 0) turnedArea(rq.dstWidth, rq.dstHeight, rq.angle, &areaW, &areaH);
     if (areaW <= 0 || areaH <= 0) return copy;
     std::vector<uint8_t> area = rq.angle == 0 ? paintUpright(rq, src) : paintTurned(rq, src, areaW, areaH);
-    if (trimmed) {
-        trim(std::move(area), areaW, areaH, &copy);
+    const bool inside = rq.part.x >= rq.shown.x && rq.part.y >= rq.shown.y &&
+                        rq.part.x + rq.part.width <= rq.shown.x + rq.shown.width &&
+                        rq.part.y + rq.part.height <= rq.shown.y + rq.shown.height;
+    if (rq.angle == 0 && rq.opaqueSource && rq.tint[3] == 255 && inside) {
+        // An opaque picture scaled whole: every pixel shows, nothing to look for.
+        copy.rgba = std::move(area);
+        copy.width = copy.areaWidth = areaW;
+        copy.height = copy.areaHeight = areaH;
+        copy.translucent = false;
         return copy;
     }
-    copy.rgba = std::move(area);
-    copy.width = copy.areaWidth = areaW;
-    copy.height = copy.areaHeight = areaH;
-    copy.translucent = true;
+    trim(std::move(area), areaW, areaH, &copy);
     return copy;
 }
 

@@ -23,6 +23,7 @@ struct CopyRequest {
     bool flipX = false, flipY = false;
     bool linear = false;               // filtered rather than nearest-pixel sampling
     uint8_t tint[4] = {255, 255, 255, 255};   // colour and opacity multipliers
+    bool opaqueSource = false;         // every shown pixel is at full alpha
 };
 
 struct PaintedCopy {
@@ -35,8 +36,7 @@ struct PaintedCopy {
 
 class CopyPainter {
 public:
-    // Untrimmed: the whole painted area, taken as translucent (a copy drawn once only).
-    static PaintedCopy paint(const CopyRequest& request, bool trimmed = true);
+    static PaintedCopy paint(const CopyRequest& request);
     // The box a dstWidth x dstHeight quad turned by angle degrees covers, in whole pixels.
     static void turnedArea(int dstWidth, int dstHeight, float angle, int* width, int* height);
 };

@@ -135,7 +135,10 @@ void PictureDecoder::work() {
     std::unique_lock<std::mutex> lock(mutex_);
     for (;;) {
         wake_.wait(lock, [&] { return stopping_ || !queue_.empty(); });
-        if (stopping_) return;
+        if (stopping_) {
+            SDL_TLSCleanup();   // the error text SDL keeps for this thread goes with it
+            return;
+        }
         const std::string path = queue_.front();
         queue_.pop_front();
         busy_.push_back(path);

@@ -213,6 +213,7 @@ bool Renderer::drawKeptCopy(Texture2D* texture, const PixelBox& part, int width,
         rq.flipY = shape.flipY;
         rq.linear = linear_;
         rq.tint[0] = tint.r, rq.tint[1] = tint.g, rq.tint[2] = tint.b, rq.tint[3] = tint.a;
+        rq.opaqueSource = !texture->hasTranslucentPixels();
         // A tint seen once goes straight to SDL; a turn once through the scratch texture,
         // which is cheaper than SDL turning it.
         if (copies_->worthMaking(key)) {
