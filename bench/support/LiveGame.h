@@ -37,9 +37,10 @@ public:
         // screen before "continue" (half a second).
         int homeFrames = 90;
         int levelFinishFrames = 30;
+        std::string skill = "perfect";   // the machine's own steering (AutoplaySkill)
     };
 
-    LiveGame(int width, int height, const Options& options) : bot_(options.runs, options.seed), options_(options) {
+    LiveGame(int width, int height, const Options& options) : bot_(options.runs, options.seed, skill(options)), options_(options) {
         using namespace engine;
         setLogLevel(LogLevel::Silent);
         setenv("SDL_AUDIODRIVER", "dummy", 0);
@@ -103,7 +104,7 @@ public:
     // Draws the running scene as the window would show it now; its time in seconds.
     double drawTimed() {
         const double start = engine::Clock::now();
-        engine::Director::getInstance()->renderFrame();
+        engine::Director::getInstance()->redraw();
         return engine::Clock::now() - start;
     }
 
@@ -131,6 +132,12 @@ public:
     const AutoplayBot& bot() const { return bot_; }
 
 private:
+    static AutoplaySkill skill(const Options& options) {
+        AutoplaySkill s;
+        if (!AutoplaySkill::byName(options.skill, &s)) AutoplaySkill::byName("perfect", &s);
+        return s;
+    }
+
     // The bot waits on the home and level-finish screens as a player would before a press.
     bool botsTurn() {
         engine::Scene* scene = engine::Director::getInstance()->getRunningScene();

@@ -57,6 +57,11 @@ PictureDecoder::Picture PictureDecoder::decode(const std::string& fullPath) {
 }
 
 void PictureDecoder::request(const std::string& fullPath) {
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+    // A page without threads reads each picture when it is asked for.
+    (void)fullPath;
+    return;
+#endif
     {
         std::lock_guard<std::mutex> lock(mutex_);
         if (stopping_ || finished_.count(fullPath) || isBusy(fullPath) ||

@@ -1,6 +1,7 @@
 #pragma once
 // Reads picture files on threads of its own (up to three), so a picture a screen will need
-// soon costs its frame nothing when it is asked for. The main thread asks for a file ahead of time
+// soon costs its frame nothing when it is asked for (where there are no threads, a browser
+// page without them, pictures are read when asked for). The main thread asks for a file ahead of time
 // and later takes the decoded pixels (waiting only if the decode is still going on).
 // Nothing here touches the scene graph or the log; the taker reports failures.
 //

@@ -417,14 +417,14 @@ void Platform::pumpEvents() {
             case SDL_WINDOWEVENT_DISPLAY_CHANGED:
                 refreshFrameSize();
                 break;
-            case SDL_WINDOWEVENT_EXPOSED: Redraw::request(); break;   // the system lost what was shown
             case SDL_WINDOWEVENT_FOCUS_LOST:
             case SDL_WINDOWEVENT_MINIMIZED: input->injectBackground(); break;
             case SDL_WINDOWEVENT_FOCUS_GAINED:
             case SDL_WINDOWEVENT_RESTORED: input->injectForeground(); break;
             case SDL_WINDOWEVENT_EXPOSED:
                 // Frames stand still in the background; what was uncovered is drawn again
-                // so other windows leave no ghosts on ours.
+                // so other windows leave no ghosts on ours (the next frame otherwise).
+                Redraw::request();
                 if (impl_->background || !director->isAnimating()) director->redraw();
                 break;
             default: break;

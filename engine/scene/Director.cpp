@@ -319,7 +319,7 @@ void Director::drawScene(float dt) {
     if (d->next) swapScenes(d);
     // A frame in which nothing changed keeps the picture already shown.
     if (d->drawing && Redraw::isRequested()) {
-        renderFrame();
+        redraw();
         ++d->drawnFrames;
         if (d->frameDrawn) d->frameDrawn(d->drawnFrames);
     }
@@ -336,14 +336,6 @@ void Director::drawScene(float dt) {
     ++d->frames;
 }
 
-void Director::renderFrame() {
-    Impl* d = impl_;
-    Redraw::done();   // changes made while drawing ask for the next frame
-    if (!d->renderer) return;
-    d->renderer->clear(Color4B(0, 0, 0, 255));
-    drawRunning(d, focusHandler_);
-    d->renderer->present();
-}
 
 void Director::setFrameDrawnListener(std::function<void(unsigned long)> listener) {
     impl_->frameDrawn = std::move(listener);
@@ -380,6 +372,7 @@ bool Director::saveScreenshot(const std::string& pngPath) {
 
 void Director::redraw() {
     Impl* d = impl_;
+    Redraw::done();   // changes made while drawing ask for the next frame
     if (!d->renderer) return;
     d->renderer->clear(Color4B(0, 0, 0, 255));
     drawRunning(d, focusHandler_);

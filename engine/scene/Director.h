@@ -75,7 +75,6 @@ public:
     int getExitCode() const;            // 0 unless end(code) said otherwise
     bool isEnding() const;
     void drawScene(float dt);           // one frame: scheduler, drawing, pool drain
-    void renderFrame();                 // draws the running scene now and presents it
     // Told after each frame is drawn and presented, with the count drawn so far.
     void setFrameDrawnListener(std::function<void(unsigned long drawnFrames)> listener);
     // Nothing would change on the next frame: no redraw asked for, no action stepping, no

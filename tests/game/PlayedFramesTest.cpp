@@ -28,9 +28,15 @@ using namespace engine;
 
 namespace {
 
+AutoplaySkill perfect() {
+    AutoplaySkill s;
+    AutoplaySkill::byName("perfect", &s);
+    return s;
+}
+
 class PlayedGame {
 public:
-    PlayedGame(int width, int height, bool drawing, int saveStars) : bot_(1, 3) {
+    PlayedGame(int width, int height, bool drawing, int saveStars) : bot_(1, 3, perfect()) {
         PlatformConfig config;
         config.headless = true;
         config.width = width;
@@ -138,7 +144,7 @@ TEST(PlayedFrames, AKeptFrameShowsWhatAFreshDrawingWould) {
         if (Director::getInstance()->getDrawnFrames() != drawn) continue;
         ++kept;
         const std::vector<uint8_t> shown = PlayedGame::screen();
-        Director::getInstance()->renderFrame();
+        Director::getInstance()->redraw();
         // A first tinted draw goes straight to SDL, a later one through a kept copy: both
         // round a little differently, never by more than a few steps.
         ASSERT_EQ(PlayedGame::differing(shown, PlayedGame::screen(), 3), 0u)
@@ -170,11 +176,11 @@ TEST_P(PlayedShapes, KeptCopiesDrawTheScreensAsSDLDoes) {
         if (std::find(std::begin(moments), std::end(moments), at) == std::end(moments)) continue;
         SCOPED_TRACE(std::string(game.sceneName()) + " at frame " + std::to_string(f));
         renderer->setKeepsCopies(false);
-        Director::getInstance()->renderFrame();
+        Director::getInstance()->redraw();
         const std::vector<uint8_t> straight = PlayedGame::screen();
         renderer->setKeepsCopies(true);
-        Director::getInstance()->renderFrame();   // tints and turns are kept the second time
-        Director::getInstance()->renderFrame();
+        Director::getInstance()->redraw();   // tints and turns are kept the second time
+        Director::getInstance()->redraw();
         const std::vector<uint8_t> kept = PlayedGame::screen();
         const size_t pixels = straight.size() / 4;
         EXPECT_LT(PlayedGame::unmatched(straight, kept, GetParam().width, 8), pixels / 2000);
