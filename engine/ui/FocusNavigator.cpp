@@ -1,4 +1,5 @@
 #include "engine/ui/FocusNavigator.h"
+#include "engine/scene/Redraw.h"
 
 #include <algorithm>
 #include <cmath>
@@ -249,7 +250,9 @@ void FocusNavigator::draw(Renderer& renderer, Scene* running) {
     if (!item) return;
     const Rect r(lastRect_.getMinX() - kRingMargin, lastRect_.getMinY() - kRingMargin,
                  lastRect_.size.width + 2 * kRingMargin, lastRect_.size.height + 2 * kRingMargin);
-    // A slow pulse, on the frame clock so screenshots of a frame always look the same.
+    // A slow pulse, on the frame clock so screenshots of a frame always look the same; it
+    // moves, so the next frame is drawn too.
+    Redraw::request();
     const double t = Director::getInstance()->getTotalFrames() * Director::getInstance()->getAnimationInterval();
     const uint8_t alpha = static_cast<uint8_t>(200 + 55 * std::sin(t * 5.0));
     if (ring_) {
