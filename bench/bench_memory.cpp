@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 #include "engine/base/AutoreleasePool.h"
+#include "engine/platform/PictureDecoder.h"
 #include "engine/platform/TextureCache.h"
 #include "support/LiveGame.h"
 
@@ -48,6 +49,7 @@ void BM_Level9Peak(benchmark::State& state) {
         }
         state.counters["texture_MB"] = engine::TextureCache::getInstance()->getMemoryBytes() / 1048576.0;
         state.counters["copies_MB"] = engine::Director::getInstance()->getRenderer()->getCopyBytes() / 1048576.0;
+        state.counters["read_ahead"] = static_cast<double>(engine::PictureDecoder::getInstance()->getPendingCount());
         state.counters["rss_MB"] = statusMB("VmRSS:");
     }
     state.counters["peak_MB"] = statusMB("VmHWM:");

@@ -3,6 +3,9 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <algorithm>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <cstring>
 #include <vector>
 
@@ -56,6 +59,17 @@ PictureDecoder::Picture PictureDecoder::decode(const std::string& fullPath) {
     return p;
 }
 
+namespace {
+// Pictures decoded on the worker threads are freed on the main thread: with an arena of
+// the allocator per thread, their memory stays scattered over the workers' arenas.
+void shareOneArena() {
+#ifdef __GLIBC__
+    static const bool once = mallopt(M_ARENA_MAX, 1) != 0;
+    (void)once;
+#endif
+}
+}  // namespace
+
 void PictureDecoder::request(const std::string& fullPath) {
 #if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
     // A page without threads reads each picture when it is asked for.
@@ -71,8 +85,10 @@ void PictureDecoder::request(const std::string& fullPath) {
         // A thread for each waiting picture, up to a few: the first screen's pictures are
         // read side by side.
         const size_t most = std::max(1u, std::min(3u, std::thread::hardware_concurrency()));
-        if (workers_.size() < most && workers_.size() < queue_.size() + busy_.size())
+        if (workers_.size() < most && workers_.size() < queue_.size() + busy_.size()) {
+            shareOneArena();
             workers_.emplace_back([this] { work(); });
+        }
     }
     wake_.notify_one();
 }

@@ -33,7 +33,7 @@ public:
     ~PictureDecoder();
 
     void request(const std::string& fullPath);          // again while pending: once
-    // At most 128 decoded pictures (24 MB) wait to be taken; older ones are dropped.
+    // At most 128 decoded pictures (16 MB) wait to be taken; older ones are dropped.
     void discard(const std::string& fullPath);          // asked for, no longer wanted
     bool isPending(const std::string& fullPath) const;  // asked for and not yet taken
     // The decoded picture of an earlier request, waiting for it if need be; false when
@@ -56,7 +56,7 @@ private:
     std::deque<std::string> order_;             // finished ones, oldest first
     size_t waitingBytes_ = 0;                   // pixels of the finished ones
     static constexpr size_t kMaxWaiting = 128;
-    static constexpr size_t kMaxWaitingBytes = 24u << 20;
+    static constexpr size_t kMaxWaitingBytes = 16u << 20;
     void dropOldest();
     std::vector<std::string> busy_;             // being decoded now
     std::vector<std::thread> workers_;

@@ -90,9 +90,9 @@ Texture2D::~Texture2D() {
     Renderer::forgetTexture(id_);
 }
 
-void Texture2D::keepTargetPixels(const std::vector<uint8_t>& rgba) {
+void Texture2D::keepTargetPixels(std::vector<uint8_t> rgba) {
     if (!renderTarget_ || rgba.size() != static_cast<size_t>(width_) * height_ * 4) return;
-    pixels_ = rgba;
+    pixels_ = std::move(rgba);
 }
 
 SDL_Texture* Texture2D::remakeTarget(SDL_Renderer* sdl) {

@@ -40,7 +40,7 @@ public:
 
     // A render target's drawn picture (width x height RGBA, top row first), kept for when
     // the renderer it lives on is replaced.
-    void keepTargetPixels(const std::vector<uint8_t>& rgba);
+    void keepTargetPixels(std::vector<uint8_t> rgba);   // taken, not copied
 
     // --- what shows -------------------------------------------------------------------
     // The part of the picture with any coverage; empty for a wholly transparent picture.

@@ -50,13 +50,13 @@ void TextureCache::prefetch(const std::string& fileName) {
     if (fileName.empty()) return;
     // Already here: kept for the screen that will ask for it, whatever trimming comes first.
     if (Texture2D* t = textureForKey(fileName)) {
-        expected_.insert(t);
+        expected_[t] = replacements_;
         return;
     }
     const std::string full = FileUtils::getInstance()->findFullPath(fileName);
     if (full.empty()) return;
     if (Texture2D* t = textureForKey(full)) {
-        expected_.insert(t);
+        expected_[t] = replacements_;
         return;
     }
     PictureDecoder::getInstance()->request(full);
@@ -134,11 +134,22 @@ void TextureCache::removeAllTextures() {
     expected_.clear();
 }
 
+// Asked for ahead since the screen before the last was replaced: its screen may still come.
+bool TextureCache::isExpected(Texture2D* texture) const {
+    auto it = expected_.find(texture);
+    return it != expected_.end() && it->second + 1 >= replacements_;
+}
+
+void TextureCache::screenReplaced() {
+    ++replacements_;
+    for (auto it = expected_.begin(); it != expected_.end();) it = isExpected(it->first) ? std::next(it) : expected_.erase(it);
+}
+
 void TextureCache::trimUnused() {
     std::multimap<uint64_t, Texture2D*> unused;   // oldest request first
     size_t bytes = 0;
     for (auto& kv : keysPerTexture()) {
-        if (kv.first->getReferenceCount() > kv.second || expected_.count(kv.first)) continue;
+        if (kv.first->getReferenceCount() > kv.second || isExpected(kv.first)) continue;
         unused.emplace(lastAsked_[kv.first], kv.first);
         bytes += kv.first->getMemoryBytes();
     }

@@ -19,7 +19,8 @@ public:
     // Cached texture for a file name or path; nullptr and a log line when missing/corrupt.
     Texture2D* addImage(const std::string& fileName);
     // Starts reading a picture on the decoder's thread, so that addImage finds it ready;
-    // one already cached is kept, however unused, until addImage asks for it.
+    // one already cached is kept, however unused, until addImage asks for it (or two
+    // screens have been replaced since).
     void prefetch(const std::string& fileName);
     void cancelPrefetch(const std::string& fileName);   // read ahead but not needed after all
     Texture2D* textureForKey(const std::string& key) const;
@@ -32,6 +33,9 @@ public:
     // Drops the least recently asked for pictures that only the cache holds until those
     // left take no more than the budget. Runs by itself whenever a new picture is read.
     void trimUnused();
+    // A screen was replaced: pictures asked for ahead two screens ago and never asked for
+    // since are left to trimming again.
+    void screenReplaced();
     void setUnusedBudget(size_t bytes) { unusedBudget_ = bytes; }
     size_t getUnusedBudget() const { return unusedBudget_; }
     static constexpr size_t kDefaultUnusedBudget = 8u << 20;
@@ -45,7 +49,10 @@ private:
 
     std::map<std::string, Texture2D*> textures_;
     std::map<Texture2D*, uint64_t> lastAsked_;   // a counter of requests, not time
-    std::set<Texture2D*> expected_;              // read ahead while cached: not trimmed until asked for
+    // Read ahead while cached: not trimmed until asked for, or until two screens later.
+    std::map<Texture2D*, unsigned> expected_;    // -> replacements_ when asked ahead
+    unsigned replacements_ = 0;
+    bool isExpected(Texture2D* texture) const;
     uint64_t requests_ = 0;
     size_t unusedBudget_ = kDefaultUnusedBudget;
 };

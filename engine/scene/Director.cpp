@@ -329,6 +329,7 @@ void Director::drawScene(float dt) {
         // budget; a screen replaced for good also gives back the memory its nodes took
         // (not a pushed or popped one: giving pages back costs a few milliseconds).
         d->swapped = false;
+        if (d->replaced) TextureCache::getInstance()->screenReplaced();
         TextureCache::getInstance()->trimUnused();
         if (d->replaced) Platform::releaseFreeMemory();
         d->replaced = false;

@@ -67,7 +67,7 @@ void RenderTexture::end() {
     Renderer* renderer = Director::getInstance()->getRenderer();
     // A copy of what was drawn outlives the renderer (one read per picture taken).
     std::vector<uint8_t> rgba;
-    if (renderer->readPixels(&rgba, nullptr, nullptr)) texture_->keepTargetPixels(rgba);
+    if (renderer->readPixels(&rgba, nullptr, nullptr)) texture_->keepTargetPixels(std::move(rgba));
     renderer->popRenderTarget();
     active_ = false;
 }
