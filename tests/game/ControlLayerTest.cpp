@@ -213,6 +213,43 @@ TEST_F(ControlLayerTest, LongNumbersShrinkToFitTheirPlates) {
     }
 }
 
+class ControlLayerShapesTest : public ControlLayerTest {
+protected:
+    void TearDown() override {
+        ControlLayerTest::TearDown();
+        Director::getInstance()->setFrameSize(Size(480, 800));
+    }
+};
+
+// The coin plate takes the room the top bar leaves between the score's plate and the pause
+// button, so counts a player reaches keep their digits whole-sized, on every shape.
+TEST_F(ControlLayerShapesTest, TheCoinPlateFillsTheRoomBetweenTheScoreAndThePauseButton) {
+    for (const Size& shape : {Size(480, 800), Size(1080, 1920), Size(1080, 2400), Size(768, 1024), Size(1280, 720)}) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(shape.width)) + "x" + std::to_string(static_cast<int>(shape.height)));
+        Director::getInstance()->reset();
+        Director::getInstance()->setFrameSize(shape);
+        ASSERT_NE(startRun(), nullptr);
+        ControlLayer* h = hud();
+        Node* top = h->getChildByTag(ControlLayer::kTopNodeTag);
+        ASSERT_NE(top, nullptr);
+        Node* pause = nullptr;
+        for (Node* child : top->getChildren())
+            if (!pause && dynamic_cast<Menu*>(child)) pause = child->getChildren().front();
+        ASSERT_NE(pause, nullptr);
+        const Rect coins = worldBox(h->getLabelCoins()->getParent()->getChildren().front());
+        const Rect score = worldBox(h->getLabelScore()->getParent()->getChildren().front());
+        const Rect button = worldBox(pause);
+        const float unit = h->getScale();   // design units of the HUD on this screen
+        EXPECT_GE(coins.getMinX() - score.getMaxX(), 4 * unit) << "touches the score";
+        EXPECT_GE(button.getMinX() - coins.getMaxX(), 4 * unit) << "touches the pause button";
+        for (int value : {99999, 123456}) {
+            h->updateCoins(value);
+            EXPECT_EQ(h->getLabelCoins()->getCellScale(), 1) << value;
+            EXPECT_LE(worldBox(h->getLabelCoins()).getMaxX(), coins.getMaxX()) << value;
+        }
+    }
+}
+
 TEST_F(ControlLayerTest, ThePromptCutsTheRunsSoundsButNotItsOwn) {
     ASSERT_NE(startRun(), nullptr);
     engine::Audio::getInstance()->playEffect("CoinPickUp.mp3");
