@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <map>
@@ -89,44 +90,67 @@ int FontRasterizer::lineHeight(const std::string& fontPath, int pointSize) {
     return font ? TTF_FontLineSkip(font) : 0;
 }
 
-bool FontRasterizer::rasterize(const std::string& fontPath, int pointSize, const std::string& text, float wrapWidth,
-                               float boxWidth, float boxHeight, Align align, std::vector<uint8_t>* rgba,
-                               int* width, int* height) {
+bool FontRasterizer::layout(const std::string& fontPath, int pointSize, const std::string& text, float wrapWidth,
+                            float boxWidth, float boxHeight, Layout* out) {
     TTF_Font* font = openFont(fontPath, pointSize);
     if (!font) return false;
-    std::vector<std::string> lines = breakLines(font, text, wrapWidth);
-    const int skip = TTF_FontLineSkip(font);
+    out->lines = breakLines(font, text, wrapWidth);
+    out->lineSkip = TTF_FontLineSkip(font);
     int w = 0;
-    for (const auto& l : lines) w = std::max(w, textWidth(font, l));
-    int h = skip * static_cast<int>(lines.size());
+    for (const auto& l : out->lines) w = std::max(w, textWidth(font, l));
+    int h = out->lineSkip * static_cast<int>(out->lines.size());
     if (boxWidth > 0) w = static_cast<int>(boxWidth + 0.5f);
     if (boxHeight > 0) h = static_cast<int>(boxHeight + 0.5f);
+    out->width = w;
+    out->height = h;
+    out->boxed = boxWidth > 0;
+    return true;
+}
+
+namespace {
+
+void copyLine(SDL_Surface* s, int x0, int y0, int w, int h, std::vector<uint8_t>* rgba) {
+    SDL_LockSurface(s);
+    for (int y = 0; y < s->h; ++y) {
+        int dy = y0 + y;
+        if (dy < 0 || dy >= h) continue;
+        const uint8_t* src = static_cast<const uint8_t*>(s->pixels) + y * s->pitch;
+        for (int x = 0; x < s->w; ++x) {
+            int dx = x0 + x;
+            if (dx < 0 || dx >= w) continue;
+            std::memcpy(&(*rgba)[(static_cast<size_t>(dy) * w + dx) * 4], src + x * 4, 4);
+        }
+    }
+    SDL_UnlockSurface(s);
+}
+
+}  // namespace
+
+bool FontRasterizer::render(const std::string& fontPath, int pointSize, const Layout& layout, Align align,
+                            float scale, std::vector<uint8_t>* rgba, int* width, int* height) {
+    if (!(scale > 0)) scale = 1;
+    TTF_Font* font = openFont(fontPath, std::max(1, static_cast<int>(std::lround(pointSize * scale))));
+    if (!font) return false;
+    auto top = [&](size_t line) { return static_cast<int>(std::lround(line * layout.lineSkip * scale)); };
+    int w = static_cast<int>(std::lround(layout.width * scale));
+    int h = static_cast<int>(std::lround(layout.height * scale));
+    // Hinted at another size, a line may come out a pixel or two wider than its scaled width.
+    if (!layout.boxed)
+        for (const auto& l : layout.lines) w = std::max(w, textWidth(font, l));
     *width = w;
     *height = h;
     rgba->assign(static_cast<size_t>(w) * h * 4, 0);
     if (w <= 0 || h <= 0) return true;
     SDL_Color white{255, 255, 255, 255};
-    for (size_t li = 0; li < lines.size(); ++li) {
-        if (lines[li].empty()) continue;
-        SDL_Surface* raw = TTF_RenderUTF8_Blended(font, lines[li].c_str(), white);
+    for (size_t li = 0; li < layout.lines.size(); ++li) {
+        if (layout.lines[li].empty()) continue;
+        SDL_Surface* raw = TTF_RenderUTF8_Blended(font, layout.lines[li].c_str(), white);
         if (!raw) continue;
         SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
         SDL_FreeSurface(raw);
         if (!s) continue;
         int x0 = align == Align::Center ? (w - s->w) / 2 : align == Align::Right ? w - s->w : 0;
-        int y0 = static_cast<int>(li) * skip;
-        SDL_LockSurface(s);
-        for (int y = 0; y < s->h; ++y) {
-            int dy = y0 + y;
-            if (dy < 0 || dy >= h) continue;
-            const uint8_t* src = static_cast<const uint8_t*>(s->pixels) + y * s->pitch;
-            for (int x = 0; x < s->w; ++x) {
-                int dx = x0 + x;
-                if (dx < 0 || dx >= w) continue;
-                std::memcpy(&(*rgba)[(static_cast<size_t>(dy) * w + dx) * 4], src + x * 4, 4);
-            }
-        }
-        SDL_UnlockSurface(s);
+        copyLine(s, x0, top(li), w, h, rgba);
         SDL_FreeSurface(s);
     }
     return true;

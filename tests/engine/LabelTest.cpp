@@ -6,6 +6,10 @@
 #include "engine/platform/TextureCache.h"
 #include "engine/ui/LabelAtlas.h"
 #include "engine/ui/LabelBMFont.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/Texture2D.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/LabelTTF.h"
 #include "support/CaseName.h"
 
@@ -127,5 +131,86 @@ TEST_F(LabelTest, TextLabelFallsBackToTheDefaultFont) {
     ASSERT_NE(l, nullptr);
     EXPECT_GT(l->getContentSize().width, 0);
 }
+
+// Text labels are laid out in design units at their font size and get their pixels at the
+// scale they are drawn at: sharp on a large screen, the same size and line breaks on all.
+struct SharpCase {
+    Size frame;
+    float parentScale;   // as a layout adaptation shrinks a screen
+    float pixelScale;    // output pixels per unit of the label
+};
+
+class TextLabelScaleTest : public LabelTest, public ::testing::WithParamInterface<SharpCase> {
+protected:
+    void TearDown() override {
+        Director::getInstance()->reset();
+        Platform::getInstance()->close();
+        Director::getInstance()->setFrameSize(Size(480, 800));
+        LabelTest::TearDown();
+    }
+    static void openSurface(const Size& frame) {
+        Platform::getInstance()->close();
+        PlatformConfig config;
+        config.headless = true;
+        config.width = static_cast<int>(frame.width);
+        config.height = static_cast<int>(frame.height);
+        ASSERT_TRUE(Platform::getInstance()->open(config));
+        Director::getInstance()->setFrameSize(frame);
+    }
+    static void expectPixelsAt(LabelTTF* label, float scale) {
+        ASSERT_NE(label->getTexture(), nullptr);
+        EXPECT_NEAR(label->getPixelScale(), scale, 0.01);
+        const Size units = label->getContentSize();
+        EXPECT_NEAR(label->getTexture()->getPixelsWide(), units.width * scale, units.width * scale * 0.03 + 2);
+        EXPECT_NEAR(label->getTexture()->getPixelsHigh(), units.height * scale, 2);
+    }
+};
+
+TEST_P(TextLabelScaleTest, PixelsFollowTheDrawnScaleAndTheSizeStays) {
+    FileUtils::getInstance()->setResourceRoot(ZEPHYX_TEST_RESOURCES);
+    FileUtils::getInstance()->setSearchPaths({"fonts"});
+    const SharpCase& c = GetParam();
+    Director* d = Director::getInstance();
+    d->reset();
+    openSurface(Size(480, 800));
+    Scene* scene = Scene::create();
+    Node* layout = Node::create();
+    layout->setScale(c.parentScale);
+    scene->addChild(layout);
+    LabelTTF* line = LabelTTF::create("Progress saved", "DejaVuSans-Bold.ttf", 24);
+    LabelTTF* wrapped = LabelTTF::create("a b c d e f g h i j k", "DejaVuSans-Bold", 24, Size(60, 0),
+                                         TextHAlignment::Center);
+    ASSERT_TRUE(line && wrapped);
+    layout->addChild(line);
+    layout->addChild(wrapped);
+    d->runWithScene(scene);
+    d->drawScene(0);
+    const Size lineUnits = line->getContentSize(), wrappedUnits = wrapped->getContentSize();
+    expectPixelsAt(line, c.parentScale);
+
+    openSurface(c.frame);   // a new window size: drawn again at its scale
+    d->drawScene(0);
+    for (LabelTTF* label : {line, wrapped}) expectPixelsAt(label, c.pixelScale);
+    EXPECT_EQ(line->getContentSize(), lineUnits);
+    EXPECT_EQ(wrapped->getContentSize(), wrappedUnits);   // the same line breaks
+
+    line->setString("Progress can't be saved");   // new text: at the scale it is drawn at
+    d->drawScene(0);
+    expectPixelsAt(line, c.pixelScale);
+
+    openSurface(Size(480, 800));   // and back
+    d->drawScene(0);
+    expectPixelsAt(line, c.parentScale);
+    EXPECT_EQ(line->getContentSize(), LabelTTF::create("Progress can't be saved", "DejaVuSans-Bold.ttf", 24)->getContentSize());
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, TextLabelScaleTest,
+                         ::testing::Values(SharpCase{Size(480, 800), 1, 1}, SharpCase{Size(1080, 2400), 1, 3},
+                                           SharpCase{Size(1080, 2400), 0.75f, 2.25f},
+                                           SharpCase{Size(1080, 1920), 1, 2.4f}, SharpCase{Size(1280, 720), 1, 1.125f}),
+                         testsupport::namedBy([](const SharpCase& c) {
+                             return testsupport::num(c.frame.width) + " x " + testsupport::num(c.frame.height) +
+                                    " scaled " + testsupport::num(c.parentScale);
+                         }));
 
 }  // namespace
