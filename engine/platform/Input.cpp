@@ -80,6 +80,9 @@ void Input::deliver(const Event& e) {
     TouchDispatcher* touches = director->getTouchDispatcher();
     switch (e.kind) {
     case Kind::Began:
+        // A screen that is already leaving takes no new touch: a second quick tap on its
+        // close button would close the screen beneath too (and, on the last one, the game).
+        if (director->getStackTop() != director->getRunningScene()) break;
         if (FocusHandler* focus = director->getFocusHandler()) focus->pointerUsed();
         if (g_touch) touches->touchCancelled(g_touch.get());   // one finger at a time
         g_touch = RefPtr<Touch>(new Touch(++touchId_, e.point));

@@ -228,6 +228,36 @@ TEST_F(BackKeyTest, TheFirstStartShowsHowToPlayOnce) {
     EXPECT_EQ(scenes(), 1u);
 }
 
+// Taps that reach the game before one frame, as a quick double tap in a browser or a busy
+// window does: the first closes the screen, the others land on a screen already leaving.
+TEST_F(BackKeyTest, ManyTapsOnACloseButtonBeforeOneFrameCloseOneScreen) {
+    auto tap = [](const char* button, int taps) {
+        Node* node = NodeQuery::findTarget(running(), button);
+        ASSERT_NE(node, nullptr) << button;
+        const Rect box = NodeQuery::drawnBox(node);
+        for (int i = 0; i < taps; ++i) {
+            Input::getInstance()->injectTouchBegan(Vec2(box.getMidX(), box.getMidY()));
+            Input::getInstance()->injectTouchEnded(Vec2(box.getMidX(), box.getMidY()));
+        }
+        frames(2);
+    };
+    start(HomeScene::create());
+    push(SysSetScene::create());
+    push(HelpScene::create());
+    tap("onClosePressed", 2);
+    EXPECT_EQ(runningName(), "SysSetScene");
+    EXPECT_EQ(scenes(), 2u);
+    // How to play alone over home, as a first start shows it: home stays, the game goes on.
+    Director::getInstance()->popScene();
+    push(HelpScene::create());
+    tap("onClosePressed", 3);
+    EXPECT_EQ(runningName(), "HomeScene");
+    EXPECT_EQ(scenes(), 1u);
+    EXPECT_FALSE(Director::getInstance()->isEnding());
+    tap("onSysSetPressed", 1);   // the next tap, a frame later, reaches home as ever
+    EXPECT_EQ(runningName(), "SysSetScene");
+}
+
 TEST_F(BackKeyTest, HowToPlayListsEveryItemWithItsOwnPicture) {
     RefPtr<HelpScene> help = HelpScene::create();
     ASSERT_TRUE(help);
