@@ -10,6 +10,9 @@
 #include "engine/testing/ScreenButtons.h"
 #include "engine/testing/TestQueries.h"
 #include "hero/Zephyx.h"
+#include "hud/GameOverScene.h"
+#include "shell/HelpScene.h"
+#include "shell/AppShell.h"
 #include "world/GameLayer.h"
 #include "world/GameScene.h"
 
@@ -26,6 +29,7 @@ std::string number(double v) {
     return buf;
 }
 std::string text(const std::string& s) { return "\"" + SceneDump::escape(s) + "\""; }
+std::string size(const Size& s) { return "{\"w\":" + number(s.width) + ",\"h\":" + number(s.height) + "}"; }
 
 std::string heroJson(Scene* scene) {
     auto* run = dynamic_cast<GameScene*>(scene);
@@ -36,6 +40,13 @@ std::string heroJson(Scene* scene) {
     return "{\"state\":" + std::to_string(hero->getZephyxStateType()) + field("score", std::to_string(hero->getScore())) +
            field("coins", std::to_string(hero->getCoins())) + field("x", number(p.x)) +
            field("speedX", number(hero->getZephyxSpeedX())) + "}";
+}
+
+// The result screen's score and the coins the run banked.
+std::string resultJson(Scene* scene) {
+    auto* over = dynamic_cast<GameOverScene*>(scene);
+    if (!over) return "null";
+    return "{\"score\":" + std::to_string(over->getScore()) + field("coins", std::to_string(over->getGainCoins())) + "}";
 }
 
 std::string saveJson() {
@@ -59,19 +70,37 @@ std::string state() {
     FileUtils* files = FileUtils::getInstance();
     const auto& paths = files->getSearchPaths();
     const std::string art = paths.empty() ? "" : paths.front();
+    Scene* top = director->getStackTop();
     std::string out = "{\"scene\":" + text(scene->getClassName());
+    // The screen the next frame shows when a change is pending, and whether home will still
+    // put How to play over itself: tests wait on these instead of on a time.
+    out += field("top", text(top ? top->getClassName() : ""));
+    out += field("helpDue", HelpScene::isFirstStartDue() ? "true" : "false");
     out += field("tag", std::to_string(scene->getTag()));
     out += field("frames", std::to_string(director->getTotalFrames()));
-    out += field("frame", "{\"w\":" + number(frame.width) + ",\"h\":" + number(frame.height) + "}");
+    out += field("frame", size(frame));
+    out += field("display", size(director->getDisplaySize()));
     out += field("animating", director->isAnimating() ? "true" : "false");
     out += field("art", text(art));
     out += field("artPresent", !art.empty() && files->isDirectoryExist(art) ? "true" : "false");
     out += field("tilt", number(Input::getInstance()->getTilt()));
     out += field("hero", heroJson(scene));
+    out += field("result", resultJson(scene));
     out += field("save", saveJson());
     out += field("buttons", ScreenButtons::toJson(scene));
     return out + "}";
 }
+
+// "artFor FRAME_W FRAME_H DISPLAY_W DISPLAY_H": the art set the game's rule picks for those
+// pixels, so a test can hold the page's own copy of the rule (it fetches the set) to it.
+std::string artFor(const std::string& arguments) {
+    float v[4] = {0, 0, 0, 0};
+    if (std::sscanf(arguments.c_str(), "%f %f %f %f", &v[0], &v[1], &v[2], &v[3]) != 4) return "null";
+    return text(AppShell::resolutionFolderFor(AppShell::artPixelHeight(Size(v[0], v[1]), Size(v[2], v[3]))));
+}
 }  // namespace
 
-void TestState::install() { TestQueries::add("state", state); }
+void TestState::install() {
+    TestQueries::add("state", [](const std::string&) { return state(); });
+    TestQueries::add("artFor", artFor);
+}

@@ -27,9 +27,13 @@ bool HelpScene::init() {
 
 void HelpScene::setFirstStartEnabled(bool enabled) { g_firstStartEnabled = enabled; }
 
+bool HelpScene::isFirstStartDue() {
+    return g_firstStartEnabled && !UserDefault::getInstance()->getBoolForKey(kShownKey, false);
+}
+
 bool HelpScene::showOnFirstStart() {
+    if (!isFirstStartDue()) return false;
     UserDefault* store = UserDefault::getInstance();
-    if (!g_firstStartEnabled || store->getBoolForKey(kShownKey, false)) return false;
     if (!ScreenFlow::push(HelpScene::create(), "HelpScene: the first-start help could not be made")) return false;
     // Marked only once it was really shown, so a broken file does not skip it for good.
     store->setBoolForKey(kShownKey, true);

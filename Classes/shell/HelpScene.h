@@ -19,6 +19,7 @@ public:
     // replays start from an empty save folder every time (setFirstStartEnabled).
     static bool showOnFirstStart();
     static void setFirstStartEnabled(bool enabled);
+    static bool isFirstStartDue();   // on, and not shown yet: home will show it
 
 protected:
     HelpScene() = default;

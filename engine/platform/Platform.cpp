@@ -10,6 +10,7 @@
 #endif
 #include "engine/base/Log.h"
 #include "engine/platform/Clock.h"
+#include "engine/platform/DisplayPixels.h"
 #include "engine/platform/GamepadInput.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/PictureDecoder.h"
@@ -82,13 +83,6 @@ void keepOnDisplay(Window* window) {
                    static_cast<int>(usable.origin.y + std::max(0.0f, (usable.size.height - outerH) / 2)) + frame.top);
 }
 
-Size displayPixels(const Window& window) {
-    if (window.isHeadless()) return window.getPixelSize();
-    const Rect usable = window.getDisplayUsableBounds();
-    const float ppp = window.getPixelsPerPoint();
-    return Size(usable.size.width * ppp, usable.size.height * ppp);
-}
-
 bool sideAllowed(int v, int most, const char* what) {
     if (v >= 1 && v <= most) return true;
     logError("Platform: a surface %s of %d pixels is refused (1..%d); the size stays", what, v, most);
@@ -149,14 +143,17 @@ bool Platform::open(const PlatformConfig& config) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER);
         return false;
     }
+#ifndef __EMSCRIPTEN__
+    // A page's canvas has no window manager to wait for (the wait would only spin there).
     if (!config.headless && !config.sizeGiven) keepOnDisplay(&impl_->window);
+#endif
     // Pads plugged in before the start arrive as "added" events with the first pump.
     if (!config.headless) GamepadInput::start();
     impl_->renderer = new Renderer(impl_->window.getSDLRenderer());
     Director* director = Director::getInstance();
     director->setRenderer(impl_->renderer);
     director->setFrameSize(impl_->window.getPixelSize());
-    director->setDisplaySize(displayPixels(impl_->window));
+    director->setDisplaySize(DisplayPixels::of(impl_->window));
     impl_->open = true;
     impl_->background = false;
     return true;
@@ -240,7 +237,7 @@ bool Platform::isFullscreen() const { return impl_->open && impl_->window.isFull
 
 void Platform::refreshFrameSize() {
     Director* director = Director::getInstance();
-    director->setDisplaySize(displayPixels(impl_->window));
+    director->setDisplaySize(DisplayPixels::of(impl_->window));
     const Size pixels = impl_->window.getPixelSize();
     if (!(pixels == director->getFrameSize())) director->setFrameSize(pixels);
 }

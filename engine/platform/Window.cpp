@@ -9,6 +9,14 @@ namespace engine {
 namespace {
 // Title bar height to plan with while the window manager has not told us its own.
 constexpr int kGuessedTitleBar = 32;
+#ifdef __EMSCRIPTEN__
+// In a page the platform gives the canvas its pixels itself (the page's size in device pixels
+// times the render scale) and the page's CSS keeps it the viewport's size, so SDL's window
+// is pixels throughout and SDL resizes nothing behind the platform's back.
+constexpr Uint32 kWindowFlags = SDL_WINDOW_HIDDEN;
+#else
+constexpr Uint32 kWindowFlags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
+#endif
 }  // namespace
 
 Window::~Window() { close(); }
@@ -17,13 +25,15 @@ bool Window::openWindow(const char* title, const WindowPlacement& placement, con
     close();
     const int x = placement.x == WindowPlacement::kCentred ? SDL_WINDOWPOS_CENTERED : placement.x;
     const int y = placement.y == WindowPlacement::kCentred ? SDL_WINDOWPOS_CENTERED : placement.y;
-    window_ = SDL_CreateWindow(title, x, y, placement.width, placement.height,
-                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
+    window_ = SDL_CreateWindow(title, x, y, placement.width, placement.height, kWindowFlags);
     if (!window_) {
         logError("Window: cannot open a %d x %d window: %s", placement.width, placement.height, SDL_GetError());
         return false;
     }
+#ifndef __EMSCRIPTEN__
+    // A page's canvas may be small in pixels when its render scale is low.
     SDL_SetWindowMinimumSize(window_, WindowPlacement::kMinWidth, WindowPlacement::kMinHeight);
+#endif
     if (!iconFile.empty()) setIcon(iconFile);
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     // Frames follow the elapsed time, so waiting for the screen only removes tearing.

@@ -13,9 +13,11 @@ void TestQueries::add(const std::string& name, Answer answer) { queries()[name] 
 
 void TestQueries::clear() { queries().clear(); }
 
-std::string TestQueries::answer(const std::string& name) {
-    auto it = queries().find(name);
-    return it == queries().end() ? std::string() : it->second();
+std::string TestQueries::answer(const std::string& question) {
+    const size_t space = question.find(' ');
+    auto it = queries().find(question.substr(0, space));
+    if (it == queries().end()) return std::string();
+    return it->second(space == std::string::npos ? std::string() : question.substr(space + 1));
 }
 
 }  // namespace engine

@@ -29,6 +29,31 @@ export function state(page) {
   return page.evaluate(() => (window.zephyxTest ? window.zephyxTest.state() : null));
 }
 
+// The game's state beside the canvas as the page has it, read in one go (no frame between).
+export function canvasNow(page) {
+  return page.evaluate(() => {
+    const r = document.getElementById('canvas').getBoundingClientRect();
+    return { state: zephyxTest.state(), canvas: zephyxTest.canvas(), pixels: zephyxTest.pixels(), css: { w: r.width, h: r.height } };
+  });
+}
+
+// The canvas fills the viewport on screen and holds the device's pixels times the render
+// scale, which the game's frame follows.
+export function assertScaledCanvas(now, options, floor = Math.min(0.5, 1 / options.deviceScaleFactor)) {
+  const { viewport, deviceScaleFactor: ratio } = options;
+  const { state: s, canvas, pixels, css } = now;
+  assert.deepEqual(css, { w: viewport.width, h: viewport.height }, 'the canvas keeps the viewport on screen');
+  assert.deepEqual([pixels.w, pixels.h], [Math.round(viewport.width * ratio), Math.round(viewport.height * ratio)],
+    'the page measures its device pixels');
+  assert.ok(s.renderScale >= floor - 1e-4 && s.renderScale <= 1, `a render scale of ${s.renderScale}`);
+  const want = { w: Math.max(1, Math.round(pixels.w * s.renderScale)), h: Math.max(1, Math.round(pixels.h * s.renderScale)) };
+  assert.deepEqual(s.frame, want, `the game's frame is the device's pixels at ${s.renderScale}`);
+  assert.deepEqual(canvas, want, 'the canvas holds the frame\'s pixels');
+}
+
+// Draws at a fixed share of the device's pixels (0: the frame times decide again).
+export const pinScale = (page, scale) => page.evaluate((s) => zephyxTest.pinScale(s), scale);
+
 // Generous: a phone-sized canvas drawn by the software GPU of a busy two-core machine may
 // manage only a few frames a second.
 export async function waitFor(page, what, check, timeout = 40000) {
@@ -43,30 +68,64 @@ export async function waitFor(page, what, check, timeout = 40000) {
   assert.fail(`${what}: not within ${timeout} ms; last state ${JSON.stringify(last)?.slice(0, 400)}\n  ${tail}`);
 }
 
-export const waitForScene = (page, scene, timeout) => waitFor(page, `scene ${scene}`, (s) => s.scene === scene, timeout);
+// On the stage, with no change to another screen pending.
+export const waitForScene = (page, scene, timeout) =>
+  waitFor(page, `scene ${scene}`, (s) => s.scene === scene && s.top === scene, timeout);
 
-// Home, past How to play, which a first start shows once over it.
-export async function reachHome(page) {
-  for (let i = 0; i < 3; ++i) {
-    const s = await waitFor(page, 'the home screen (or How to play first)', (st) => st.scene === 'HomeScene' ||
-      (st.scene === 'HelpScene' && st.buttons.some((b) => b.selector === 'onClosePressed' && b.pressable)));
-    if (s.scene === 'HelpScene') {
-      // Tapped where it was just seen: it may have gone meanwhile, and home is what we want.
-      const b = s.buttons.find((x) => x.selector === 'onClosePressed' && x.pressable);
-      const ratio = await pixelRatio(page, s);
-      await tap(page, (b.x + b.w / 2) / ratio, (b.y + b.h / 2) / ratio);
-      continue;
+// As waitFor, with the time counted in the game's own frames: a busy machine plays slower,
+// not shorter. Fails when `frames` frames pass without the check, or frames stop coming.
+export async function waitForFrames(page, what, check, frames, stallMs = 30000) {
+  let first = null;
+  let last = null;
+  let seen = -1;
+  let movedAt = Date.now();
+  for (;;) {
+    last = await state(page);
+    if (last && check(last)) return last;
+    if (last) {
+      if (first === null) first = last.frames;
+      if (last.frames !== seen) {
+        seen = last.frames;
+        movedAt = Date.now();
+      }
+      if (last.frames - first > frames) break;
     }
-    await page.waitForTimeout(1200);   // How to play comes a moment after home on a first start
-    const now = await state(page);
-    if (now.scene === 'HomeScene') return now;
+    if (Date.now() - movedAt > stallMs) break;
+    await page.waitForTimeout(50);
   }
-  return waitForScene(page, 'HomeScene');
+  const tail = page.zephyxLog.slice(-15).join('\n  ');
+  assert.fail(`${what}: not within ${frames} frames (${first} to ${seen}, the last one ${Date.now() - movedAt} ms ago); ` +
+              `last state ${JSON.stringify(last)?.slice(0, 400)}\n  ${tail}`);
 }
 
-// The button with this selector, pressable, where the page shows it (CSS pixels).
+// How to play on the stage with its close button ready, or null.
+function helpClose(s) {
+  if (s.scene !== 'HelpScene' || s.top !== 'HelpScene') return null;
+  return s.buttons.find((b) => b.selector === 'onClosePressed' && b.pressable) || null;
+}
+
+// Home, past How to play, which a first start puts over it once. Waits on what the game
+// reports (the screen on the stage, the one a pending change shows, whether How to play is
+// still to come), never on a time: a busy machine may draw a frame only now and then, and a
+// second tap on a close button that a slow frame still shows would land on home.
+export async function reachHome(page) {
+  for (let i = 0; i < 3; ++i) {
+    const s = await waitFor(page, 'the home screen (or How to play over it)', (st) =>
+      (st.scene === 'HomeScene' && st.top === 'HomeScene' && !st.helpDue) || helpClose(st));
+    if (s.scene === 'HomeScene') return s;
+    const b = helpClose(s);
+    const ratio = await pixelRatio(page, s);
+    await tap(page, (b.x + b.w / 2) / ratio, (b.y + b.h / 2) / ratio);
+    await waitFor(page, 'How to play closing', (st) => st.top !== 'HelpScene');
+  }
+  return waitFor(page, 'the home screen', (st) => st.scene === 'HomeScene' && st.top === 'HomeScene');
+}
+
+// The button with this selector, pressable on a screen that stays, where the page shows it
+// (CSS pixels).
 export async function buttonAt(page, selector) {
-  const s = await waitFor(page, `button ${selector}`, (st) => st.buttons.some((b) => b.selector === selector && b.pressable));
+  const s = await waitFor(page, `button ${selector}`, (st) => st.top === st.scene &&
+    st.buttons.some((b) => b.selector === selector && b.pressable));
   const b = s.buttons.find((x) => x.selector === selector && x.pressable);
   const ratio = await pixelRatio(page, s);
   return { x: (b.x + b.w / 2) / ratio, y: (b.y + b.h / 2) / ratio, button: b, state: s };

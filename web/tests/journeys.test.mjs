@@ -5,12 +5,15 @@ import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { launchBrowser, launchWindowedPage, serve } from './browser.mjs';
 import {
-  DESKTOP, PHONE, PORTRAIT, buttonAt, consoleLine, reachHome, loadGame, openGame, press, screenshot, startRun, state, tap, tilt, waitFor, waitForScene,
+  DESKTOP, PHONE, PORTRAIT, assertScaledCanvas, buttonAt, canvasNow, consoleLine, reachHome, loadGame, openGame, pinScale, press, screenshot, startRun, state, tap, tilt,
+  waitFor, waitForFrames, waitForScene,
 } from './game.mjs';
 
 let browser;
 let server;
 let url;
+// A run left alone falls to its end in well under a minute of play.
+const RUN_FRAMES = 60 * 60;
 
 before(async () => {
   ({ server, url } = await serve());
@@ -48,7 +51,7 @@ test('the page loads and reaches the home screen; sound waits for the first tap'
   const home = await reachHome(page);
   assert.equal(home.art, 'iphone', 'a 480 x 800 frame uses the iphone art');
   assert.ok(home.artPresent, 'the page fetched the art set the game looks in');
-  assert.deepEqual(home.frame, { w: 480, h: 800 });
+  assertScaledCanvas(await canvasNow(page), PORTRAIT);
   await page.waitForTimeout(500);
   await screenshot(page, 'home_480x800');
   await context.close();
@@ -128,14 +131,21 @@ test('a run to game over banks its coins once, and a reload keeps them', async (
   const home = await reachHome(page);
   const before = home.save.money;
   await startRun(page);
-  let coins = 0;
-  const end = await waitFor(page, 'the end of the run', (s) => {
-    if (s.hero) coins = s.hero.coins;
-    return s.scene === 'GameOverScene';
-  }, 60000);
+  // The run's own coins as the game reports them while it lasts: they only grow. A run is
+  // measured in frames, which a busy machine makes slower, not fewer.
+  let seen = 0;
+  const end = await waitForFrames(page, 'the end of the run', (s) => {
+    if (s.hero) seen = Math.max(seen, s.hero.coins);
+    return s.scene === 'GameOverScene' && s.top === 'GameOverScene';
+  }, RUN_FRAMES);
+  assert.ok(end.result, 'the result screen tells the run\'s coins');
+  const coins = end.result.coins;
+  assert.ok(coins >= seen, `the result screen's ${coins} coins are fewer than the ${seen} the run showed`);
   assert.equal(end.save.money, before + coins, `banked ${coins} once`);
   await page.waitForTimeout(500);
   await screenshot(page, 'game_over');
+  const later = await state(page);
+  assert.equal(later.save.money, before + coins, 'the result screen banked again');
   await page.waitForFunction(() => { const s = zephyxTest.storage(); return s.written === s.writes && !s.busy; });
   await page.reload();
   const again = await reachHome(page);
@@ -145,14 +155,15 @@ test('a run to game over banks its coins once, and a reload keeps them', async (
 
 // Every screen a player reaches from home, with its buttons inside the viewport and
 // tapped where they are drawn.
+function inside(s) {
+  for (const b of s.buttons.filter((x) => x.pressable)) {
+    assert.ok(b.x >= 0 && b.y >= 0 && b.x + b.w <= s.frame.w + 0.5 && b.y + b.h <= s.frame.h + 0.5,
+      `${s.scene}: ${b.selector} at ${b.x},${b.y} ${b.w}x${b.h} leaves the ${s.frame.w}x${s.frame.h} frame`);
+  }
+  return s;
+}
+
 async function walkScreens(page, name) {
-  const inside = (s) => {
-    for (const b of s.buttons.filter((x) => x.pressable)) {
-      assert.ok(b.x >= 0 && b.y >= 0 && b.x + b.w <= s.frame.w + 0.5 && b.y + b.h <= s.frame.h + 0.5,
-        `${s.scene}: ${b.selector} at ${b.x},${b.y} ${b.w}x${b.h} leaves the ${s.frame.w}x${s.frame.h} frame`);
-    }
-    return s;
-  };
   inside(await reachHome(page));
   await screenshot(page, `${name}_home`);
   await press(page, 'onSysSetPressed');
@@ -186,18 +197,77 @@ test('a phone in portrait (390 x 844 at ratio 3): every screen and button fits a
   const context = await fresh(PHONE);
   const page = await openGame(context, url);
   const home = await reachHome(page);
-  assert.deepEqual(home.frame, { w: 1170, h: 2532 }, 'the canvas has the device pixels');
+  assertScaledCanvas(await canvasNow(page), PHONE);   // device pixels, times the render scale
   assert.equal(home.art, 'ipadhd');
   assert.ok(home.artPresent);
   await walkScreens(page, 'phone_390x844');
   await context.close();
 });
 
+test('at every render scale the phone canvas fills the viewport and touches land on the buttons', async () => {
+  const context = await fresh(PHONE);
+  const page = await openGame(context, url);
+  await reachHome(page);
+  for (const scale of [1, 0.6, 1 / 3]) {
+    await pinScale(page, scale);
+    const w = Math.round(1170 * scale);
+    const h = Math.round(2532 * scale);
+    await waitFor(page, `the canvas at ${scale}`, (s) => s.frame.w === w && s.frame.h === h);
+    const now = await canvasNow(page);
+    assertScaledCanvas(now, PHONE);
+    assert.equal(now.state.art, 'ipadhd', 'the pictures stay those the page fetched');
+    assert.ok(now.state.artPresent);
+    await page.waitForTimeout(300);
+    await screenshot(page, `phone_home_at_${Math.round(scale * 100)}`);
+    await press(page, 'onSysSetPressed');
+    inside(await waitForScene(page, 'SysSetScene'));
+    await press(page, 'onClosePressed');
+    await reachHome(page);
+  }
+  await context.close();
+});
+
+test('long frames lower the canvas resolution in steps, never below its floor, and it comes back', async () => {
+  const options = { viewport: { width: 240, height: 400 }, deviceScaleFactor: 2 };
+  const context = await fresh(options);
+  // A device too slow for its pixels: every frame takes as long as the page says.
+  await context.addInitScript(() => {
+    const frame = window.requestAnimationFrame.bind(window);
+    window.requestAnimationFrame = (callback) => frame((t) => {
+      const until = performance.now() + (window.zephyxSlowMs || 0);
+      while (performance.now() < until);
+      callback(t);
+    });
+  });
+  const page = await openGame(context, url);
+  await reachHome(page);
+  assertScaledCanvas(await canvasNow(page), options);
+  assert.equal((await state(page)).renderScale, 1, 'a page that keeps up draws every device pixel');
+  await page.evaluate(() => { window.zephyxSlowMs = 45; });
+  await waitFor(page, 'a lower resolution', (s) => s.renderScale === 0.5 && s.frame.w === 240);
+  assertScaledCanvas(await canvasNow(page), options);
+  await press(page, 'onSysSetPressed');   // touches still land where the buttons are drawn
+  await waitForScene(page, 'SysSetScene');
+  assert.equal((await state(page)).renderScale, 0.5, 'frames still run long: the floor holds');
+  await page.evaluate(() => { window.zephyxSlowMs = 0; });
+  const scales = [];
+  await waitFor(page, 'the full resolution again', (s) => {
+    if (scales[scales.length - 1] !== s.renderScale) scales.push(s.renderScale);
+    return s.renderScale === 1;
+  }, 90000);
+  assert.ok(scales.length >= 3, `back up in steps: ${scales}`);
+  for (let i = 1; i < scales.length; ++i) assert.ok(scales[i] > scales[i - 1], `only up once frames keep up: ${scales}`);
+  assertScaledCanvas(await canvasNow(page), options);
+  await press(page, 'onClosePressed');
+  await reachHome(page);
+  await context.close();
+});
+
 test('a desktop landscape window (1280 x 720): every screen and button fits and answers a click', async () => {
   const context = await fresh(DESKTOP);
   const page = await openGame(context, url);
-  const home = await reachHome(page);
-  assert.deepEqual(home.frame, { w: 1280, h: 720 });
+  await reachHome(page);
+  assertScaledCanvas(await canvasNow(page), DESKTOP);
   await walkScreens(page, 'desktop_1280x720');
   // Keys steer too.
   await startRun(page);
@@ -215,6 +285,7 @@ test('the page follows a resize and a rotation with the canvas in device pixels'
   const context = await fresh(PHONE);
   const page = await openGame(context, url);
   await reachHome(page);
+  await pinScale(page, 1);   // every device pixel, whatever the frame times say
   await page.setViewportSize({ width: 844, height: 390 });   // turned to landscape
   const turned = await waitFor(page, 'the landscape frame', (s) => s.frame.w === 2532 && s.frame.h === 1170);
   await page.waitForTimeout(300);
@@ -248,5 +319,46 @@ test('several fingers: the first one down steers, the others change nothing', as
   await touch('touchStart', [left]);           // a new first finger
   await waitFor(page, 'a new touch steers left', (s) => s.hero.speedX < 0);
   await touch('touchEnd', []);
+  await context.close();
+});
+
+// The page fetches one art set before the game has loaded, by its own copy of the game's
+// rule: the two must agree wherever the rule's answer turns.
+function artRuleCases() {
+  const cases = [
+    [480, 800, 0, 0], [481, 800, 0, 0], [480, 801, 0, 0], [479, 799, 0, 0],   // the design's size
+    [480, 640, 0, 0], [600, 800, 0, 0], [601, 800, 0, 0],                       // exactly 3:4 and wider
+    [342, 798, 0, 0], [345, 805, 0, 0],                                         // exactly 9:21
+    [1, 1, 0, 0], [1, 100000, 0, 0], [100000, 1, 0, 0],                         // strips and a dot
+    [480, 800, 1170, 2532], [1170, 2532, 480, 800], [480, 800, 480, 0],         // display larger, smaller, half given
+    [1280, 720, 1920, 1080], [960, 540, 960, 540], [640, 360, 1280, 720],
+  ];
+  for (let h = 630; h <= 650; ++h) cases.push([4000, h, 0, 0]);      // landscape: the viewport's width turns
+  for (let w = 335; w <= 350; ++w) cases.push([w, 4000, 0, 0]);      // tall strips: the viewport's height turns
+  for (let w = 596; w <= 604; ++w) cases.push([w, 800, 0, 0], [w, 799, 0, 0], [w, 801, 0, 0]);   // about 3:4
+  for (let w = 340; w <= 348; ++w) {
+    const h = Math.round((w * 21) / 9);
+    cases.push([w, h - 1, 0, 0], [w, h, 0, 0], [w, h + 1, 0, 0]);   // about 9:21
+  }
+  for (let d = 636; d <= 646; ++d) cases.push([480, 600, d * 2, d], [480, 600, d, d * 3]);   // the display turns it
+  return cases;
+}
+
+test('the page fetches the art set the game picks: one rule on both sides, at every edge of it', async () => {
+  // A desktop window smaller than its screen: pictures are chosen for the whole screen.
+  const context = await fresh({ ...DESKTOP, screen: { width: 1920, height: 1080 } });
+  const page = await openGame(context, url);
+  const home = await reachHome(page);
+  assert.deepEqual(home.display, { w: 1920, h: 1080 }, 'the game is told of the screen the page measured');
+  assert.equal(home.art, await page.evaluate(() => zephyxTest.art), 'the game looks in the set the page fetched');
+  assert.ok(home.artPresent);
+  const cases = artRuleCases();
+  const answers = await page.evaluate((list) => list.map(([fw, fh, dw, dh]) =>
+    [zephyxTest.artFor(fw, fh, dw, dh), zephyxTest.gameArtFor(fw, fh, dw, dh)]), cases);
+  const differ = cases.map((c, i) => [...c, ...answers[i]]).filter((a) => a[4] !== a[5]);
+  assert.deepEqual(differ, [], 'frame w, h, display w, h, the page\'s answer, the game\'s');
+  // The table reaches both answers, and the plain cases give the known ones.
+  assert.deepEqual([answers[0][1], answers[1][1], answers[2][1], answers[3][1]], ['iphone', 'ipadhd', 'ipadhd', 'iphone']);
+  assert.ok(answers.filter((a) => a[1] === 'ipadhd').length > 20 && answers.filter((a) => a[1] === 'iphone').length > 20);
   await context.close();
 });

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 #include "engine/platform/FrameTimes.h"
+#include "engine/platform/web/WebCanvas.h"
 #include "engine/testing/TestQueries.h"
 
 EM_JS(void, zx_page_call, (const char* what, const char* text), {
@@ -35,11 +36,12 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE const char* zephyx_frame_stats(int clear) {
     using engine::WebPage;
     static std::string text;
-    char buf[200];
+    char buf[240];
     std::snprintf(buf, sizeof buf,
-                  "{\"frames\":%zu,\"medianMs\":%.3f,\"p95Ms\":%.3f,\"workMedianMs\":%.3f,\"workP95Ms\":%.3f}",
+                  "{\"frames\":%zu,\"medianMs\":%.3f,\"p95Ms\":%.3f,\"workMedianMs\":%.3f,\"workP95Ms\":%.3f,"
+                  "\"scale\":%.6f}",
                   WebPage::frameTimes().count(), WebPage::frameTimes().median(), WebPage::frameTimes().percentile(95),
-                  WebPage::workTimes().median(), WebPage::workTimes().percentile(95));
+                  WebPage::workTimes().median(), WebPage::workTimes().percentile(95), engine::WebCanvas::getScale());
     text = buf;
     if (clear) {
         WebPage::frameTimes().clear();
@@ -48,10 +50,13 @@ EMSCRIPTEN_KEEPALIVE const char* zephyx_frame_stats(int clear) {
     return text.c_str();
 }
 
+// Tests: draws at a fixed share of the device's pixels (0: as the frame times decide).
+EMSCRIPTEN_KEEPALIVE void zephyx_pin_render_scale(double scale) { engine::WebCanvas::pinScale(static_cast<float>(scale)); }
+
 // "" when no such query is installed (a page not started for tests).
-EMSCRIPTEN_KEEPALIVE const char* zephyx_test_query(const char* name) {
+EMSCRIPTEN_KEEPALIVE const char* zephyx_test_query(const char* question) {
     static std::string text;
-    text = engine::TestQueries::answer(name ? name : "");
+    text = engine::TestQueries::answer(question ? question : "");
     return text.c_str();
 }
 

@@ -10,6 +10,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/FrameTimes.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/web/WebCanvas.h"
 #include "engine/platform/web/WebEvents.h"
 #include "engine/platform/web/WebPage.h"
 #include "engine/platform/web/WebStorage.h"
@@ -47,8 +48,12 @@ void frame(void* arg) {
     // Frames stop while the page is hidden; the first one back steps one frame, not the gap.
     const bool resumed = WebEvents::takeResumed();
     const double dt = resumed ? interval : std::clamp((now - run.lastMs) / 1000.0, 0.0, kMaxStepSeconds);
-    if (!resumed) WebPage::frameTimes().add(now - run.lastMs);
+    if (!resumed) {
+        WebPage::frameTimes().add(now - run.lastMs);
+        WebCanvas::addFrameTime(now - run.lastMs);
+    }
     run.lastMs = now;
+    WebCanvas::follow();
     WebEvents::deliverTilt();
     Platform::getInstance()->runFrame(static_cast<float>(dt));
     WebPage::workTimes().add(emscripten_get_now() - now);
@@ -58,20 +63,13 @@ void frame(void* arg) {
     }
 }
 
-// The page's CSS sizes the canvas to the viewport; the window takes that size (the canvas then
-// gets it in device pixels), whatever a remembered or display-fitted window size said.
-void fitCanvasToPage() {
-    double w = 0, h = 0;
-    if (emscripten_get_element_css_size("#canvas", &w, &h) != EMSCRIPTEN_RESULT_SUCCESS || w < 1 || h < 1) return;
-    Platform::getInstance()->resizeSurface(static_cast<int>(std::lround(w)), static_cast<int>(std::lround(h)));
-}
 }  // namespace
 
 int Platform::runApplication(Application& app) {
     // Lives as long as the page: the loop below outlasts this call's stack frame.
     static WebRun run;
     run.app = &app;
-    fitCanvasToPage();
+    WebCanvas::follow();   // the page's size, whatever window size was remembered or fitted
     WebEvents::install();
     WebStorage::load();
     // Paced by the page's animation frames; the browser's own vsync sets the rate.
