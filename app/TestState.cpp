@@ -78,6 +78,7 @@ std::string state() {
     out += field("helpDue", HelpScene::isFirstStartDue() ? "true" : "false");
     out += field("tag", std::to_string(scene->getTag()));
     out += field("frames", std::to_string(director->getTotalFrames()));
+    out += field("drawn", std::to_string(director->getDrawnFrames()));
     out += field("frame", size(frame));
     out += field("display", size(director->getDisplaySize()));
     out += field("animating", director->isAnimating() ? "true" : "false");

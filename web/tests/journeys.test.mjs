@@ -243,12 +243,25 @@ test('long frames lower the canvas resolution in steps, never below its floor, a
   await reachHome(page);
   assertScaledCanvas(await canvasNow(page), options);
   assert.equal((await state(page)).renderScale, 1, 'a page that keeps up draws every device pixel');
+  // Only frames that draw count, and a still home draws none: the keyboard's focus ring
+  // pulses, and keeps them coming.
+  const focusRing = async () => {
+    await page.keyboard.press('ArrowDown');
+    const a = await state(page);
+    await waitFor(page, 'frames drawn', (s) => s.drawn > a.drawn + 10);
+  };
+  await focusRing();
   await page.evaluate(() => { window.zephyxSlowMs = 45; });
   await waitFor(page, 'a lower resolution', (s) => s.renderScale === 0.5 && s.frame.w === 240);
   assertScaledCanvas(await canvasNow(page), options);
+  const a = await state(page);
+  await waitFor(page, 'more long frames', (s) => s.drawn > a.drawn + 40);
+  assert.equal((await state(page)).renderScale, 0.5, 'frames still run long: the floor holds');
   await press(page, 'onSysSetPressed');   // touches still land where the buttons are drawn
   await waitForScene(page, 'SysSetScene');
-  assert.equal((await state(page)).renderScale, 0.5, 'frames still run long: the floor holds');
+  await press(page, 'onClosePressed');
+  await reachHome(page);
+  await focusRing();
   await page.evaluate(() => { window.zephyxSlowMs = 0; });
   const scales = [];
   await waitFor(page, 'the full resolution again', (s) => {
@@ -258,8 +271,6 @@ test('long frames lower the canvas resolution in steps, never below its floor, a
   assert.ok(scales.length >= 3, `back up in steps: ${scales}`);
   for (let i = 1; i < scales.length; ++i) assert.ok(scales[i] > scales[i - 1], `only up once frames keep up: ${scales}`);
   assertScaledCanvas(await canvasNow(page), options);
-  await press(page, 'onClosePressed');
-  await reachHome(page);
   await context.close();
 });
 

@@ -24,6 +24,7 @@ struct WebRun {
     Application* app = nullptr;
     bool launched = false;
     double lastMs = 0;
+    bool lastDrew = false;
 };
 
 bool launch(WebRun& run) {
@@ -50,12 +51,16 @@ void frame(void* arg) {
     const double dt = resumed ? interval : std::clamp((now - run.lastMs) / 1000.0, 0.0, kMaxStepSeconds);
     if (!resumed) {
         WebPage::frameTimes().add(now - run.lastMs);
-        WebCanvas::addFrameTime(now - run.lastMs);
+        // Only the time after a frame that drew tells what drawing costs: a still screen
+        // draws nothing and would pass for a fast one.
+        if (run.lastDrew) WebCanvas::addFrameTime(now - run.lastMs);
     }
     run.lastMs = now;
     WebCanvas::follow();
     WebEvents::deliverTilt();
+    const unsigned long drawn = Director::getInstance()->getDrawnFrames();
     Platform::getInstance()->runFrame(static_cast<float>(dt));
+    run.lastDrew = Director::getInstance()->getDrawnFrames() != drawn;
     WebPage::workTimes().add(emscripten_get_now() - now);
     if (Director::getInstance()->isEnding()) {
         emscripten_cancel_main_loop();
