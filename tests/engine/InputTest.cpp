@@ -1,5 +1,6 @@
 // Input delivery: tilt and back key reach only enabled layers of the running scene,
-// keyboard tilt ramps, background/foreground reach the application once each.
+// keyboard tilt ramps, background/foreground reach the application once each, and taps
+// that change no screen all arrive in their frame.
 #include <gtest/gtest.h>
 
 #include "engine/platform/Application.h"
@@ -8,6 +9,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Touch.h"
 
 using namespace engine;
 
@@ -155,6 +157,42 @@ TEST_F(InputTest, BackgroundAndForegroundReachTheApplicationOnceEach) {
     EXPECT_FALSE(Platform::getInstance()->isInBackground());
     Platform::getInstance()->runFrame(kFrame);
     EXPECT_EQ(Director::getInstance()->getTotalFrames(), frames + 1);
+}
+
+// A screen whose every tap (on release) counts.
+class TapLayer : public Layer {
+public:
+    static TapLayer* make() {
+        auto* l = new TapLayer();
+        l->init();
+        l->setTouchEnabled(true);
+        l->autorelease();
+        return l;
+    }
+    bool onTouchBegan(Touch*) override { return true; }
+    void onTouchEnded(Touch*) override { ++taps; }
+    int taps = 0;
+};
+
+void tapTwice() {
+    for (int i = 0; i < 2; ++i) {
+        Input::getInstance()->injectTouchBegan(Vec2(100, 100));
+        Input::getInstance()->injectTouchEnded(Vec2(100, 100));
+    }
+}
+
+TEST_F(InputTest, TapsThatChangeNoScreenAllArriveInTheirFrame) {
+    Director* d = Director::getInstance();
+    Scene* home = Scene::create();
+    TapLayer* layer = TapLayer::make();
+    layer->retain();
+    home->addChild(layer);
+    d->runWithScene(home);
+    d->drawScene(kFrame);
+    tapTwice();
+    d->drawScene(kFrame);
+    EXPECT_EQ(layer->taps, 2);
+    layer->release();
 }
 
 }  // namespace
