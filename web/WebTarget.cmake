@@ -2,6 +2,8 @@
 # (web/index.html) around them, the resources packaged apart by scripts/build-web.sh.
 set_target_properties(zephyx PROPERTIES SUFFIX ".js")
 target_link_options(zephyx PRIVATE
+  # emcc links its own JS SDL 1 by default; 0 turns that off, so nothing is fetched and the
+  # SDL2 we build from Debian's source is the one linked.
   -sUSE_SDL=0
   -sENVIRONMENT=web
   -sALLOW_MEMORY_GROWTH=1

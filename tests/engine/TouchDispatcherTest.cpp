@@ -36,7 +36,7 @@ private:
     bool claims_;
 };
 
-struct DelegateSpec {
+struct DelegateSetup {
     const char* name;
     int priority;
     bool swallows;
@@ -45,7 +45,7 @@ struct DelegateSpec {
 
 struct DispatchCase {
     const char* title;
-    std::vector<DelegateSpec> delegates;   // in order of registration
+    std::vector<DelegateSetup> delegates;   // in order of registration
     std::vector<std::string> expected;     // for began, moved, ended
 };
 
@@ -56,7 +56,7 @@ TEST_P(TouchDispatchTest, ServesDelegatesInOrder) {
     g_seen.clear();
     TouchDispatcher td;
     std::vector<std::unique_ptr<Recorder>> recorders;
-    for (const DelegateSpec& d : c.delegates) {
+    for (const DelegateSetup& d : c.delegates) {
         recorders.push_back(std::make_unique<Recorder>(d.name, d.claims));
         td.addTargetedDelegate(recorders.back().get(), d.priority, d.swallows);
     }
