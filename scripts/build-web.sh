@@ -59,4 +59,4 @@ PY
 
 rm -rf "$OUT"
 mv "$STAGE" "$OUT"
-echo "build-web: $(du -sh "$OUT" | cut -f1) in $ROOT/$OUT (build $id)"
+echo "build-web: $(du -sh "$OUT" | cut -f1) in $(cd "$OUT" && pwd) (build $id)"
