@@ -139,6 +139,8 @@ void AutoplayBot::startResult(GameLayer* layer) {
     deaths_ = 0;
     capped_ = false;
     capCause_.clear();
+    turnSegment_.clear();
+    turnSegmentY_ = 0;
     lastTilt_ = 0;
     pilot_.startRun(current_.seed);
 }
@@ -169,13 +171,14 @@ void AutoplayBot::watchRun(GameLayer* layer, Zephyx* hero) {
     current_.frames = runFrames_;
     const ZephyxStateType state = hero->getZephyxStateType();
     countRelaunch(hero, state);
-    if (prevState_ != kZephyxStateFalling && state == kZephyxStateFalling) lastApex_ = hero->getZephyxWorldPos();
+    if (prevState_ != kZephyxStateFalling && state == kZephyxStateFalling) noteTurn(layer, hero->getZephyxWorldPos());
     if (prevState_ == kZephyxStateRasing && state == kZephyxStateFalling && touchedHazardNear(layer, hero->getZephyxWorldPos()))
         lastKnock_ = runFrames_;
     if (state == kZephyxStateDeath && prevState_ != kZephyxStateDeath) {
         deathFrame_ = runFrames_;
         if (deaths_++ == 0 && current_.relaunches == 0) current_.firstFall = true;
-        noteWhereItEnded(layer);
+        current_.endSegment = turnSegment_;
+        current_.endSegmentY = turnSegmentY_;
     }
     prevState_ = state;
     if (runFrames_ >= kRunFrameCap) capped_ = true, capCause_ = "frame cap";
@@ -189,19 +192,20 @@ bool AutoplayBot::reachedLevelLimit() const {
     return current_.level >= kLastLevel && current_.levelHeight >= kLevelClimb * (levelLimit_ - climbed);
 }
 
-// The segment file and the height in it of the hero's last turn before he dropped out: where
-// the run was lost, so that a level's designer sees which stretch ends runs.
-void AutoplayBot::noteWhereItEnded(GameLayer* layer) {
-    current_.endSegment.clear();
-    current_.endSegmentY = 0;
+// The segment file and the height in it of the hero's turn from rising to falling, read as
+// he turns (the world moves on as he falls): the last one before he drops out is where the
+// run was lost, so that a level's designer sees which stretch ends runs.
+void AutoplayBot::noteTurn(GameLayer* layer, const Vec2& where) {
+    turnSegment_.clear();
+    turnSegmentY_ = 0;
     for (Ref* r : *layer->getForegrounds()) {
         auto* segment = static_cast<ForeGroupLayer*>(r);
-        const float y = lastApex_.y - segment->getPositionY();
+        const float y = where.y - segment->getPositionY();
         if (y < 0 || y > segment->getContentSize().height + 150) continue;
         for (int i = 0; i < GameLayer::kSegmentsPerLevel; ++i) {
             if (layer->getCachedForeground(segment->getLevel(), i) != segment) continue;
-            current_.endSegment = GameLayer::foregroundFileName(segment->getLevel(), i);
-            current_.endSegmentY = static_cast<int>(y);
+            turnSegment_ = GameLayer::foregroundFileName(segment->getLevel(), i);
+            turnSegmentY_ = static_cast<int>(y);
             return;
         }
     }

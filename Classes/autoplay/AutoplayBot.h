@@ -53,7 +53,7 @@ private:
     void watchRun(GameLayer* layer, Zephyx* hero);
     void startResult(GameLayer* layer);
     void countRelaunch(Zephyx* hero, ZephyxStateTypeValue state);
-    void noteWhereItEnded(GameLayer* layer);
+    void noteTurn(GameLayer* layer, const engine::Vec2& where);
     bool reachedLevelLimit() const;
     void finishRun(const std::string& cause);
     std::string causeOfEnd() const;
@@ -83,5 +83,6 @@ private:
     std::string capCause_;
     int levelLimit_ = 0;
     float lastTilt_ = 0;
-    engine::Vec2 lastApex_;              // where he last turned from rising to falling
+    std::string turnSegment_;            // segment file and height in it of his last turn
+    int turnSegmentY_ = 0;               // from rising to falling
 };

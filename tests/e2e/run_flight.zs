@@ -1,5 +1,5 @@
 # A run from the home screen: the hero waits 3 s, launches, rises, passes the apex, falls
-# and drops out. His climb is recorded every frame into run_flight_height.txt in the data
+# and drops out (the items are cleared once the launch is over: nothing relaunches him). His climb is recorded every frame into run_flight_height.txt in the data
 # folder (plot it with tools/run/plot_flight.sh), with screenshots of each phase.
 frames 1
 wait 3
@@ -18,6 +18,7 @@ wait 0.5
 screenshot flight_2_launch
 wait 2.0
 expect state 3
+item clear
 screenshot flight_3_rising
 wait 1.2
 expect state 4

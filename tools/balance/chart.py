@@ -1,130 +1,131 @@
 #!/usr/bin/python3
-"""Balance chart of autoplay runs: turns the CSV of `zephyx --autoplay N --csv FILE` into a
-PNG with three panels, so a designer sees whether the difficulty rises as intended:
-  1. height reached, per level the run ended in (each dot a run, bar the median);
-  2. coins per run, in run order;
-  3. where runs end: how many runs ended in each height band, split by cause.
+"""Balance chart of autoplay runs: turns one or more CSVs of `zephyx --autoplay N --csv FILE`
+(one per skill, or mixed; the skill is read from each row) into a PNG with three panels, so
+a designer sees whether the difficulty rises as intended:
+  1. per level, the share of the runs reaching it that end there, per skill, with its 95 %
+     interval (the target band: rising gently, at most 60 %);
+  2. per level, the share of all runs that reach it, per skill;
+  3. how long runs last: the share of runs still going after t seconds, per skill, with the
+     median marked, and the median time to reach level 2.
 
-usage: tools/balance/chart.py RUNS.csv OUT.png
+usage: tools/balance/chart.py OUT.png RUNS.csv...
 """
-import csv
-import statistics
+import os
 import sys
 
 from PIL import Image, ImageDraw
 
-W, H = 1200, 1300
-PANEL_H = 380
-MARGIN_L, MARGIN_R = 90, 30
-CAUSE_COLOURS = {"no relaunch": (70, 120, 200), "knocked down": (210, 80, 60), "frame cap": (120, 160, 60)}
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import curve  # noqa: E402
+
+W, H = 1200, 1320
+PANEL_H = 390
+LEFT, RIGHT = 90, 30
+COLOURS = {"novice": (220, 120, 40), "average": (60, 120, 200), "expert": (60, 160, 80), "perfect": (130, 130, 130)}
+GRID, INK, SOFT = (225, 225, 225), (0, 0, 0), (90, 90, 90)
 
 
-def read_runs(path):
-    with open(path, newline="") as f:
-        rows = list(csv.DictReader(f))
-    runs = []
-    for n, row in enumerate(rows, start=2):
-        try:
-            runs.append({"run": int(row["run"]), "height": int(row["height"]), "coins": int(row["coins"]),
-                         "level": int(row["level"]), "cause": row["cause"], "frames": int(row["frames"])})
-        except (KeyError, ValueError) as e:
-            sys.exit(f"chart: {path} line {n}: not an autoplay row ({e})")
-    if not runs:
-        sys.exit(f"chart: {path} has no runs")
-    return runs
+def frame(d, top, title, ylabel_max, xlabel, ylabels):
+    left, right, bottom = LEFT, W - RIGHT, top + PANEL_H - 55
+    d.text((left, top), title, fill=INK)
+    ytop = top + 24
+    d.line([(left, ytop), (left, bottom), (right, bottom)], fill=INK)
+    for i, label in enumerate(ylabels):
+        y = bottom - (bottom - ytop) * i / (len(ylabels) - 1)
+        d.line([(left - 4, y), (right, y)], fill=GRID)
+        d.text((8, y - 6), label, fill=SOFT)
+    d.text((right - 240, bottom + 30), xlabel, fill=SOFT)
+    return left, right, ytop, bottom
 
 
-def nice_max(v):
-    v = max(v, 1)
-    step = 10 ** (len(str(int(v))) - 1)
-    return (int(v) // step + 1) * step
+def legend(d, skills, x, y):
+    for skill in skills:
+        d.rectangle([x, y, x + 12, y + 12], fill=COLOURS.get(skill, SOFT))
+        d.text((x + 16, y), skill, fill=INK)
+        x += 110
 
 
-def axes(d, top, title, ymax, xlabel):
-    left, right, bottom = MARGIN_L, W - MARGIN_R, top + PANEL_H - 50
-    d.text((left, top), title, fill=(0, 0, 0))
-    d.line([(left, top + 20), (left, bottom), (right, bottom)], fill=(0, 0, 0))
-    for i in range(5):
-        y = bottom - (bottom - top - 20) * i / 4
-        d.line([(left - 4, y), (right, y)], fill=(225, 225, 225))
-        d.text((5, y - 6), f"{int(ymax * i / 4)}", fill=(60, 60, 60))
-    d.text((right - 200, bottom + 25), xlabel, fill=(60, 60, 60))
-    return left, right, top + 20, bottom
+def panel_shares(d, curves, top):
+    left, right, ytop, bottom = frame(d, top, "Of the runs that reach a level, the share that ends there "
+                                      "(bar: share, line: 95 % interval; level 10 is the last)", 1,
+                                      "level", ["%d %%" % p for p in range(0, 101, 20)])
+    y60 = bottom - (bottom - ytop) * 0.6
+    d.line([(left, y60), (right, y60)], fill=(200, 60, 60))
+    d.text((right - 120, y60 - 14), "60 % bound", fill=(200, 60, 60))
+    slot = (right - left) / float(curve.LAST_LEVEL)
+    width = slot * 0.8 / max(len(curves), 1)
+    for k, (skill, c) in enumerate(curves):
+        colour = COLOURS.get(skill, SOFT)
+        for lv, arrived, ended, share, low, high in c.levels:
+            if lv > curve.LAST_LEVEL or arrived == 0:
+                continue
+            x0 = left + slot * (lv - 1) + slot * 0.1 + width * k
+            y = bottom - (bottom - ytop) * share
+            d.rectangle([x0, y, x0 + width - 2, bottom], fill=colour)
+            xm = x0 + width / 2
+            d.line([(xm, bottom - (bottom - ytop) * low), (xm, bottom - (bottom - ytop) * high)], fill=INK)
+    for lv in range(1, curve.LAST_LEVEL + 1):
+        d.text((left + slot * (lv - 0.5) - 4, bottom + 6), str(lv), fill=INK)
+    legend(d, [s for s, _ in curves], right - 360, ytop + 4)
 
 
-def panel_height_per_level(d, runs, top):
-    levels = sorted({r["level"] for r in runs})
-    ymax = nice_max(max(r["height"] for r in runs))
-    left, right, ytop, bottom = axes(d, top, "Height reached per level the run ended in (dot: run, bar: median)", ymax, "level")
-    slot = (right - left) / max(len(levels), 1)
-    for i, level in enumerate(levels):
-        x = left + slot * (i + 0.5)
-        hs = [r["height"] for r in runs if r["level"] == level]
-        for j, h in enumerate(hs):
-            jitter = ((j * 37) % 21 - 10) * slot / 60
-            y = bottom - (bottom - ytop) * h / ymax
-            d.ellipse([x + jitter - 3, y - 3, x + jitter + 3, y + 3], fill=(70, 120, 200))
-        med = statistics.median(hs)
-        y = bottom - (bottom - ytop) * med / ymax
-        d.line([(x - slot / 3, y), (x + slot / 3, y)], fill=(200, 40, 40), width=3)
-        d.text((x - 20, bottom + 5), f"{level} ({len(hs)})", fill=(0, 0, 0))
+def panel_reached(d, curves, top):
+    left, right, ytop, bottom = frame(d, top, "Share of all runs that reach each level", 1, "level",
+                                      ["%d %%" % p for p in range(0, 101, 20)])
+    slot = (right - left) / float(curve.LAST_LEVEL)
+    for skill, c in curves:
+        colour = COLOURS.get(skill, SOFT)
+        pts = [(left + slot * (lv - 0.5), bottom - (bottom - ytop) * c.reached(lv))
+               for lv in range(1, curve.LAST_LEVEL + 1)]
+        d.line(pts, fill=colour, width=3)
+        for x, y in pts:
+            d.ellipse([x - 4, y - 4, x + 4, y + 4], fill=colour)
+    for lv in range(1, curve.LAST_LEVEL + 1):
+        d.text((left + slot * (lv - 0.5) - 4, bottom + 6), str(lv), fill=INK)
+    legend(d, [s for s, _ in curves], right - 360, ytop + 4)
 
 
-def panel_coins(d, runs, top):
-    ymax = nice_max(max(r["coins"] for r in runs))
-    left, right, ytop, bottom = axes(d, top, "Coins per run, in run order", ymax, "run")
-    n = len(runs)
-    bw = (right - left) / n
-    for i, r in enumerate(runs):
-        x = left + bw * i
-        y = bottom - (bottom - ytop) * r["coins"] / ymax
-        d.rectangle([x, y, x + max(bw - 1, 1), bottom], fill=(230, 170, 40))
-    mean = statistics.mean(r["coins"] for r in runs)
-    y = bottom - (bottom - ytop) * mean / ymax
-    d.line([(left, y), (right, y)], fill=(120, 60, 0), width=2)
-    d.text((right - 160, y - 15), f"mean {mean:.0f}", fill=(120, 60, 0))
-
-
-def panel_ends(d, runs, top):
-    bands = 20
-    hmax = nice_max(max(r["height"] for r in runs))
-    counts = [dict() for _ in range(bands)]
-    for r in runs:
-        b = min(bands - 1, r["height"] * bands // hmax)
-        counts[b][r["cause"]] = counts[b].get(r["cause"], 0) + 1
-    cmax = nice_max(max(sum(c.values()) for c in counts))
-    left, right, ytop, bottom = axes(d, top, "Where runs end: runs per height band, by cause", cmax, f"height (0 .. {hmax})")
-    bw = (right - left) / bands
-    for b, c in enumerate(counts):
-        x = left + bw * b
-        base = bottom
-        for cause, k in sorted(c.items()):
-            h = (bottom - ytop) * k / cmax
-            d.rectangle([x + 2, base - h, x + bw - 2, base], fill=CAUSE_COLOURS.get(cause, (120, 120, 120)))
-            base -= h
-        if b % 4 == 0:
-            d.text((x, bottom + 5), f"{hmax * b // bands}", fill=(0, 0, 0))
-    lx = left + 10
-    for cause, colour in CAUSE_COLOURS.items():
-        d.rectangle([lx, ytop + 5, lx + 12, ytop + 17], fill=colour)
-        d.text((lx + 16, ytop + 5), cause, fill=(0, 0, 0))
-        lx += 150
+def panel_durations(d, curves, top):
+    tmax = 1200.0
+    left, right, ytop, bottom = frame(d, top, "Runs still going after t seconds of play (tick: median run; "
+                                      "diamond: median time to level 2)", 1, "seconds (0 .. %d)" % tmax,
+                                      ["%d %%" % p for p in range(0, 101, 20)])
+    for t in range(0, int(tmax) + 1, 120):
+        x = left + (right - left) * t / tmax
+        d.line([(x, bottom), (x, bottom + 4)], fill=INK)
+        d.text((x - 10, bottom + 8), str(t), fill=SOFT)
+    for skill, c in curves:
+        colour = COLOURS.get(skill, SOFT)
+        seconds = sorted(r["seconds"] for r in c.runs)
+        pts = []
+        for i, s in enumerate(seconds):
+            x = left + (right - left) * min(s, tmax) / tmax
+            pts.append((x, bottom - (bottom - ytop) * (1 - i / float(len(seconds)))))
+        if pts:
+            d.line(pts, fill=colour, width=2)
+        xm = left + (right - left) * min(c.median_seconds, tmax) / tmax
+        ym = bottom - (bottom - ytop) * 0.5
+        d.line([(xm, ym - 10), (xm, ym + 10)], fill=colour, width=3)
+        if c.level2_seconds:
+            x2 = left + (right - left) * min(c.level2_seconds, tmax) / tmax
+            y2 = ytop + 14
+            d.polygon([(x2, y2 - 6), (x2 + 6, y2), (x2, y2 + 6), (x2 - 6, y2)], fill=colour)
+    legend(d, [s for s, _ in curves], right - 460, ytop + 30)
 
 
 def main(argv):
-    if len(argv) != 3:
+    if len(argv) < 3:
         sys.exit(__doc__)
-    runs = read_runs(argv[1])
+    curves = [(skill, curve.Curve(runs)) for skill, runs in curve.by_skill(curve.read_runs(argv[2:]))]
     img = Image.new("RGB", (W, H), (255, 255, 255))
     d = ImageDraw.Draw(img)
-    heights = [r["height"] for r in runs]
-    d.text((MARGIN_L, 10), f"{len(runs)} autoplay runs: median height {statistics.median(heights):.0f}, "
-           f"best {max(heights)}, median coins {statistics.median(r['coins'] for r in runs):.0f}", fill=(0, 0, 0))
-    panel_height_per_level(d, runs, 40)
-    panel_coins(d, runs, 40 + PANEL_H + 30)
-    panel_ends(d, runs, 40 + 2 * (PANEL_H + 30))
-    img.save(argv[2])
-    print(f"chart: {len(runs)} runs -> {argv[2]}")
+    d.text((LEFT, 10), "Autoplay runs: " + ", ".join("%s %d (median %.0f s)" % (s, c.n, c.median_seconds)
+                                                    for s, c in curves), fill=INK)
+    panel_shares(d, curves, 40)
+    panel_reached(d, curves, 40 + PANEL_H + 30)
+    panel_durations(d, curves, 40 + 2 * (PANEL_H + 30))
+    img.save(argv[1])
+    print("chart: %s -> %s" % (", ".join(argv[2:]), argv[1]))
 
 
 if __name__ == "__main__":
