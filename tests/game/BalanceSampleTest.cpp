@@ -87,9 +87,13 @@ TEST(BalanceSample, TheFirstLevelsKeepTheirCurve) {
         const double share = static_cast<double>(ended) / arrived;
         // No level should end more than 60 % of its arrivals; 80 % is far off.
         EXPECT_LE(share, 0.80) << "level " << level << ": " << ended << " of " << arrived << " end there";
-        if (level == 1) EXPECT_GE(share, 0.12) << "level 1 ends hardly any run: " << ended << " of " << arrived;
+        if (level == 1) {
+            EXPECT_GE(share, 0.12) << "level 1 ends hardly any run: " << ended << " of " << arrived;
+        }
         // The share rises from level to level; a drop of 30 points is no sampling accident.
-        if (previous >= 0) EXPECT_GE(share, previous - 0.30) << "level " << level << " after " << previous;
+        if (previous >= 0) {
+            EXPECT_GE(share, previous - 0.30) << "level " << level << " after " << previous;
+        }
         previous = share;
     }
 }

@@ -28,15 +28,16 @@ using namespace engine;
 
 namespace {
 
-AutoplaySkill perfect() {
+AutoplaySkill skillNamed(const char* name) {
     AutoplaySkill s;
-    AutoplaySkill::byName("perfect", &s);
+    AutoplaySkill::byName(name, &s);
     return s;
 }
 
 class PlayedGame {
 public:
-    PlayedGame(int width, int height, bool drawing, int saveStars) : bot_(1, 3, perfect()) {
+    PlayedGame(int width, int height, bool drawing, int saveStars, const char* skill = "perfect")
+        : bot_(1, 3, skillNamed(skill)) {
         PlatformConfig config;
         config.headless = true;
         config.width = width;
@@ -195,9 +196,10 @@ INSTANTIATE_TEST_SUITE_P(Screens, PlayedShapes, ::testing::Values(ShapeCase{480,
                          }));
 
 // The revive prompt's own button spends a save star (the HUD's shop button beside it has
-// the same selector); with none left the run ends as before.
+// the same selector); with none left the run ends as before. A novice plays, since the
+// perfect player may climb for minutes before his first fall.
 TEST(PlayedFrames, TheBotRevivesWithTheSaveStarItHas) {
-    PlayedGame game(480, 800, false, 1);
+    PlayedGame game(480, 800, false, 1, "novice");
     ASSERT_TRUE(game.ready());
     bool died = false, revived = false;
     for (int f = 0; f < 12000 && !revived && game.frame(); ++f) {
