@@ -2,13 +2,16 @@
 // same call the engine makes for them (SDL_RenderCopyExF, upright or turned), on the same
 // headless surface, in one process. The two sides are timed in turns A B B A, round after
 // round, so a busy machine slows both alike; the table after the runs gives the median of
-// the rounds' engine / raw ratios with their spread. Turned sprites: the engine draws a
-// copy it painted once per angle, raw SDL turns each sprite on every frame.
+// the rounds' engine / raw ratios with their spread, and how many pixels of the engine's
+// frame differ from raw SDL's (none for upright sprites: the same pixel work). Turned
+// sprites: the engine draws a copy it painted once per angle, raw SDL turns each sprite on
+// every frame.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <string>
 #include <vector>
@@ -55,9 +58,8 @@ bool ensurePlatform() {
     return ok;
 }
 
-void engineSprites(benchmark::State& state, int n, bool turned) {
-    if (!ensurePlatform()) return state.SkipWithError("no headless platform");
-    Texture2D* tex = makeTexture();
+// The engine's side: a scene of n sprites of one texture.
+RefPtr<Scene> spriteScene(Texture2D* tex, int n, bool turned) {
     RefPtr<Scene> scene(Scene::create());
     for (int i = 0; i < n; ++i) {
         Sprite* s = Sprite::createWithTexture(tex);
@@ -66,44 +68,86 @@ void engineSprites(benchmark::State& state, int n, bool turned) {
         scene->addChild(s);
     }
     AutoreleasePool::getInstance()->drain();
-    Renderer* r = Director::getInstance()->getRenderer();
-    for (auto _ : state) {
-        r->clear(Color4B(0, 0, 0, 255));
-        scene->visit(*r, AffineTransform(), 255);
-        SDL_RenderFlush(r->getSDLRenderer());
+    return scene;
+}
+
+void drawEngineFrame(Renderer* r, Scene* scene) {
+    r->clear(Color4B(0, 0, 0, 255));
+    scene->visit(*r, AffineTransform(), 255);
+    SDL_RenderFlush(r->getSDLRenderer());
+}
+
+// What a program written straight on SDL does for the same sprites: a blended copy each,
+// turned by SDL when they are turned.
+SDL_Texture* rawTexture(Renderer* r, Texture2D* tex) {
+    SDL_Texture* t = tex->getSDLTexture(r);
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureColorMod(t, 255, 255, 255);
+    SDL_SetTextureAlphaMod(t, 255);
+    tex->appliedBlend() = -1;   // the engine sets its own blend again when it draws next
+    tex->appliedTint() = 0;
+    return t;
+}
+
+void drawRawFrame(SDL_Renderer* sdl, SDL_Texture* t, int n, bool turned) {
+    int outW = 0, outH = 0;
+    SDL_GetRendererOutputSize(sdl, &outW, &outH);
+    const SDL_Rect src{0, 0, kSide, kSide};
+    SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
+    SDL_RenderClear(sdl);
+    for (int i = 0; i < n; ++i) {
+        const Vec2 c = spot(i);
+        const SDL_FRect dst{c.x - kSide / 2.0f, outH - (c.y + kSide / 2.0f), kSide, kSide};
+        SDL_RenderCopyExF(sdl, t, &src, &dst, angleOf(i, turned), nullptr, SDL_FLIP_NONE);
     }
+    SDL_RenderFlush(sdl);
+}
+
+void engineSprites(benchmark::State& state, int n, bool turned) {
+    if (!ensurePlatform()) return state.SkipWithError("no headless platform");
+    Texture2D* tex = makeTexture();
+    RefPtr<Scene> scene = spriteScene(tex, n, turned);
+    Renderer* r = Director::getInstance()->getRenderer();
+    for (auto _ : state) drawEngineFrame(r, scene.get());
     state.SetItemsProcessed(state.iterations() * n);
     scene.reset();
     tex->release();
 }
 
-// What a program written straight on SDL does for the same sprites: a blended copy each,
-// turned by SDL when they are turned.
 void rawSprites(benchmark::State& state, int n, bool turned) {
     if (!ensurePlatform()) return state.SkipWithError("no headless platform");
     Texture2D* tex = makeTexture();
     Renderer* r = Director::getInstance()->getRenderer();
-    SDL_Renderer* sdl = r->getSDLRenderer();
-    SDL_Texture* t = tex->getSDLTexture(r);
-    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureColorMod(t, 255, 255, 255);
-    SDL_SetTextureAlphaMod(t, 255);
-    int outW = 0, outH = 0;
-    SDL_GetRendererOutputSize(sdl, &outW, &outH);
-    const SDL_Rect src{0, 0, kSide, kSide};
-    for (auto _ : state) {
-        SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
-        SDL_RenderClear(sdl);
-        for (int i = 0; i < n; ++i) {
-            const Vec2 c = spot(i);
-            const SDL_FRect dst{c.x - kSide / 2.0f, outH - (c.y + kSide / 2.0f), kSide, kSide};
-            SDL_RenderCopyExF(sdl, t, &src, &dst, angleOf(i, turned), nullptr, SDL_FLIP_NONE);
-        }
-        SDL_RenderFlush(sdl);
-    }
+    SDL_Texture* t = rawTexture(r, tex);
+    for (auto _ : state) drawRawFrame(r->getSDLRenderer(), t, n, turned);
     state.SetItemsProcessed(state.iterations() * n);
     tex->release();
+}
+
+// The upright ratio means something only if both sides paint the same frame: the pixels
+// of the engine's frame that differ from raw SDL's. (Turned sprites are not compared: the
+// engine's copy is turned once by its own painter, which samples the picture differently
+// from SDL's turn on every frame.)
+long differingUprightPixels(int n) {
+    if (!ensurePlatform()) return -1;
+    Texture2D* tex = makeTexture();
+    Renderer* r = Director::getInstance()->getRenderer();
+    std::vector<uint8_t> engineFrame, rawFrame;
+    int w = 0, h = 0;
+    {
+        RefPtr<Scene> scene = spriteScene(tex, n, false);
+        drawEngineFrame(r, scene.get());
+        r->readPixels(&engineFrame, &w, &h);
+    }
+    drawRawFrame(r->getSDLRenderer(), rawTexture(r, tex), n, false);
+    r->readPixels(&rawFrame, &w, &h);
+    tex->release();
+    if (engineFrame.size() != rawFrame.size() || engineFrame.empty()) return -1;
+    long differ = 0;
+    for (size_t i = 0; i < engineFrame.size(); i += 4)
+        differ += std::memcmp(&engineFrame[i], &rawFrame[i], 4) != 0;
+    return differ;
 }
 
 std::string caseName(bool turned, int n) { return std::string(turned ? "turned" : "upright") + "/" + std::to_string(n); }
@@ -155,6 +199,7 @@ void printRatios(const RatioReporter& rep) {
             std::sort(ratios.begin(), ratios.end());
             std::printf("ratio %s %.3f (%.3f .. %.3f)\n", caseName(turned, n).c_str(), ratios[ratios.size() / 2],
                         ratios.front(), ratios.back());
+            if (!turned) std::printf("differing pixels %s %ld\n", caseName(turned, n).c_str(), differingUprightPixels(n));
         }
     }
 }

@@ -67,14 +67,20 @@ rows = []
 def row(figure, value, aim, holds):
     rows.append((figure, value, aim, "-" if holds is None else ("yes" if holds else "NO")))
 
-ratios = {}
+ratios, differing = {}, {}
 if os.path.exists(f"{out}/draw.txt"):
-    for m in re.finditer(r"ratio (\S+) ([\d.]+) \(([\d.]+) \.\. ([\d.]+)\)", open(f"{out}/draw.txt").read()):
+    text = open(f"{out}/draw.txt").read()
+    for m in re.finditer(r"ratio (\S+) ([\d.]+) \(([\d.]+) \.\. ([\d.]+)\)", text):
         ratios[m.group(1)] = tuple(float(m.group(i)) for i in (2, 3, 4))
+    for m in re.finditer(r"differing pixels (\S+) (-?\d+)", text):
+        differing[m.group(1)] = int(m.group(2))
 for case in ["upright/60", "upright/200", "upright/1000", "turned/60", "turned/200", "turned/1000"]:
     if case in ratios:
         med, lo, hi = ratios[case]
         row(f"engine / raw SDL, {case.replace('/', ' ')} sprites", f"{med:.3f} ({lo:.2f}..{hi:.2f})", "<= 1.05", med <= 1.05)
+if differing:
+    worst = max(differing.values(), key=lambda v: abs(v))
+    row("  engine's upright frames against raw SDL's", f"{worst} pixels differ", "0 (same pixel work)", worst == 0)
 for size, aims in [("480/800", [("median", "median_ms", 0.7)]), ("1080/2400", [("median", "median_ms", 6), ("p95", "p95_ms", 12)])]:
     b = counters("frames", f"BM_RunDrawing/{size}")
     if not b:

@@ -3,17 +3,6 @@
 
 namespace engine {
 
-AffineTransform AffineTransform::concat(const AffineTransform& p) const {
-    AffineTransform r;
-    r.a = p.a * a + p.c * b;
-    r.b = p.b * a + p.d * b;
-    r.c = p.a * c + p.c * d;
-    r.d = p.b * c + p.d * d;
-    r.tx = p.a * tx + p.c * ty + p.tx;
-    r.ty = p.b * tx + p.d * ty + p.ty;
-    return r;
-}
-
 AffineTransform AffineTransform::inverted() const {
     float det = a * d - b * c;
     // A node scaled to zero has no inverse; identity keeps callers' arithmetic finite.

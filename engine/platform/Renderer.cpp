@@ -168,10 +168,6 @@ void Renderer::refreshOutputHeight() {
     }
 }
 
-Vec2 Renderer::toPixels(const Vec2& d) const {
-    return Vec2(offset_.x + d.x * scale_, static_cast<float>(outputHeight_) - (offset_.y + d.y * scale_));
-}
-
 // --- clipping ------------------------------------------------------------------------
 
 void Renderer::pushClipRect(const Rect& worldRect) {

@@ -53,6 +53,11 @@ public:
     // the opacity.
     void drawTexturedQuad(Texture2D* texture, const Rect& texRectPixels, const Vec2 corners[4],
                           Color4B tint, BlendMode mode);
+    // The same for a quad whose sides run along the axes (no turn or skew), given by where
+    // the texture's bottom-left and top-right corners land: the common sprite, drawn with
+    // less work per quad.
+    void drawUprightTexturedQuad(Texture2D* texture, const Rect& texRectPixels, const Vec2& bottomLeft,
+                                 const Vec2& topRight, Color4B tint, BlendMode mode);
     void drawSolidQuad(const Vec2 corners[4], Color4B color, BlendMode mode);
     unsigned long getQuadCount() const { return quads_; }   // since the last clear()
 
@@ -95,7 +100,9 @@ private:
     struct Target;
     void applyClip();
     SDL_Rect viewportPixels() const;
-    Vec2 toPixels(const Vec2& design) const;
+    Vec2 toPixels(const Vec2& d) const {   // inline: every quad maps its corners
+        return Vec2(offset_.x + d.x * scale_, static_cast<float>(outputHeight_) - (offset_.y + d.y * scale_));
+    }
     void setBlend(void* texture, BlendMode mode, bool isTexture);
     // Rectangles on screen go through SDL's copy/fill; skewed quads through triangles.
     void drawUpright(Texture2D* texture, const PixelBox& part, const ScreenRect& shape, Color4B tint, BlendMode mode);

@@ -104,6 +104,22 @@ void Renderer::drawTexturedQuad(Texture2D* texture, const Rect& tr, const Vec2 c
     }
 }
 
+void Renderer::drawUprightTexturedQuad(Texture2D* texture, const Rect& tr, const Vec2& bottomLeft,
+                                       const Vec2& topRight, Color4B tint, BlendMode mode) {
+    if (!sdl_ || !texture || tint.a == 0) return;
+    if (texture->getPixelsWide() <= 0 || texture->getPixelsHigh() <= 0 || texture->getShownBox().empty()) return;
+    ScreenRect shape;
+    if (!ScreenQuad::fitUpright(toPixels(bottomLeft), toPixels(topRight), &shape)) {
+        // Flat as a line: the general path decides what of it shows.
+        const Vec2 corners[4] = {bottomLeft, Vec2(topRight.x, bottomLeft.y), topRight, Vec2(bottomLeft.x, topRight.y)};
+        drawTexturedQuad(texture, tr, corners, tint, mode);
+        return;
+    }
+    ++quads_;
+    const PixelBox part = roundedPart(tr);
+    if (!part.empty()) drawUpright(texture, part, shape, tint, mode);
+}
+
 // Blend and tint for a straight copy of the texture; opaque pictures need no blending.
 // Only what changed since the last copy of this texture is set on SDL.
 SDL_Texture* Renderer::prepareDirect(Texture2D* texture, Color4B tint, BlendMode mode) {

@@ -37,14 +37,7 @@ bool ScreenQuad::fitRectangle(const Vec2 c[4], ScreenRect* out) {
     if (std::fabs(gap.x) > kPixelSlack || std::fabs(gap.y) > kPixelSlack) return false;
     if (std::fabs(right.y) <= kPixelSlack && std::fabs(down.x) <= kPixelSlack && right.x != 0 && down.y != 0) {
         // Upright, the common case: no lengths or angles to work out.
-        ScreenRect r;
-        r.flipX = right.x < 0;
-        r.flipY = down.y < 0;
-        r.width = std::fabs(right.x);
-        r.height = std::fabs(down.y);
-        r.x = (c[0].x + c[2].x) * 0.5f - r.width / 2;
-        r.y = (c[0].y + c[2].y) * 0.5f - r.height / 2;
-        *out = r;
+        *out = uprightBox(c[0], c[2], right.x, down.y);
         return true;
     }
     const float w = length(right), h = length(down);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include "engine/actions/ActionManager.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
@@ -13,6 +14,16 @@ unsigned int g_arrival = 0;
 
 Scheduler* scheduler() { return Director::getInstance()->getScheduler(); }
 ActionManager* actions() { return Director::getInstance()->getActionManager(); }
+
+// Drawing a frame streams the whole target through the cache, so each node's fields are
+// read from far memory: the next child to draw is fetched while this one draws. A sprite's
+// fields end within its first 288 bytes.
+inline void prefetchForDrawing(const Node* node) {
+    constexpr uintptr_t kLine = 64, kBytes = 288;
+    const uintptr_t start = reinterpret_cast<uintptr_t>(node);
+    for (uintptr_t line = start & ~(kLine - 1); line < start + kBytes; line += kLine)
+        __builtin_prefetch(reinterpret_cast<const void*>(line));
+}
 
 // A retained copy of the children, so callbacks may add or remove children while the
 // parent walks them.
@@ -298,11 +309,17 @@ void Node::visit(Renderer& renderer, const AffineTransform& parentToWorld, uint8
     const uint8_t opacity = static_cast<uint8_t>(parentOpacity * opacity_ / 255);
     size_t i = 0;
     // Index-based: a draw is not expected to change the tree, but must not crash if it does.
+    const size_t n = children_.size();
+    if (n > 0) prefetchForDrawing(children_[0]);
     for (; i < children_.size() && children_[i]->zOrder_ < 0; ++i) {
+        if (i + 1 < n) prefetchForDrawing(children_[i + 1]);
         children_[i]->visit(renderer, world, opacity);
     }
     draw(renderer, world, opacity);
-    for (; i < children_.size(); ++i) children_[i]->visit(renderer, world, opacity);
+    for (; i < children_.size(); ++i) {
+        if (i + 1 < children_.size()) prefetchForDrawing(children_[i + 1]);
+        children_[i]->visit(renderer, world, opacity);
+    }
 }
 
 void Node::draw(Renderer& renderer, const AffineTransform& nodeToWorld, uint8_t opacity) {

@@ -140,6 +140,14 @@ void Sprite::draw(Renderer& renderer, const AffineTransform& nodeToWorld, uint8_
     if (!texture_ || opacity == 0 || rect_.size.width <= 0 || rect_.size.height <= 0) return;
     const float x0 = frameOffset_.x, y0 = frameOffset_.y;
     const float x1 = x0 + contentSize_.width, y1 = y0 + contentSize_.height;
+    const Color4B tint(color_.r, color_.g, color_.b, opacity);
+    if (nodeToWorld.b == 0 && nodeToWorld.c == 0) {
+        // Neither turned nor skewed, as most sprites are: two corners say where it lands.
+        const Vec2 bl = nodeToWorld.apply(Vec2(flipX_ ? x1 : x0, flipY_ ? y1 : y0));
+        const Vec2 tr = nodeToWorld.apply(Vec2(flipX_ ? x0 : x1, flipY_ ? y0 : y1));
+        renderer.drawUprightTexturedQuad(texture_, rect_, bl, tr, tint, blend_);
+        return;
+    }
     Vec2 bl = nodeToWorld.apply(Vec2(x0, y0)), br = nodeToWorld.apply(Vec2(x1, y0));
     Vec2 tr = nodeToWorld.apply(Vec2(x1, y1)), tl = nodeToWorld.apply(Vec2(x0, y1));
     // Flipping swaps which screen corner each texture corner lands on.
@@ -152,7 +160,7 @@ void Sprite::draw(Renderer& renderer, const AffineTransform& nodeToWorld, uint8_
         std::swap(br, tr);
     }
     const Vec2 corners[4] = {bl, br, tr, tl};
-    renderer.drawTexturedQuad(texture_, rect_, corners, Color4B(color_.r, color_.g, color_.b, opacity), blend_);
+    renderer.drawTexturedQuad(texture_, rect_, corners, tint, blend_);
 }
 
 }  // namespace engine

@@ -226,6 +226,53 @@ TEST_F(OffscreenQuadTest, EveryShapeOfQuadShowsThePictureWhereItLies) {
     renderer->setKeepsCopies(true);
 }
 
+// Sprites that are neither turned nor skewed give the renderer only two corners: the frame
+// must be the one the four-corner quad draws, to the byte, for every flip, scale, tint,
+// part of the picture and position, straight to SDL or through kept copies.
+TEST_F(OffscreenQuadTest, UprightQuadsByTwoCornersDrawWhatTheFourCornerQuadDraws) {
+    const Color4B white(255, 255, 255, 255);
+    const struct {
+        const char* name;
+        Quad quad;
+        Rect part;
+        Color4B tint;
+    } cases[] = {
+        {"whole picture", upright(Vec2(240, 400), kPicW, kPicH), Rect(0, 0, kPicW, kPicH), white},
+        {"between pixels", upright(Vec2(100.37f, 650.81f), 61.3f, 47.9f), Rect(0, 0, kPicW, kPicH), white},
+        {"part of the picture", upright(Vec2(300, 200), 120, 80), Rect(50, 100, 120, 80), white},
+        {"flipped across", flippedX(upright(Vec2(200, 300), 150, 90)), Rect(0, 0, 300, 180), white},
+        {"flipped both ways", flippedY(flippedX(upright(Vec2(200, 300), 150, 90))), Rect(10, 20, 150, 90), white},
+        {"tinted", upright(Vec2(240, 400), 200, 200), Rect(0, 0, 200, 200), Color4B(255, 128, 64, 128)},
+        {"past the left edge", upright(Vec2(-20, 400), 200, 100), Rect(0, 0, 200, 100), white},
+        {"off the target", upright(Vec2(-500, 400), 200, 100), Rect(0, 0, 200, 100), white},
+        {"flat as a line", upright(Vec2(240, 400), 0, 100), Rect(0, 0, 10, 100), white},
+    };
+    auto frame = [&](const Quad& q, const Rect& part, Color4B tint, bool byTwoCorners) {
+        renderer->setDesignMapping(kScale, kOffset);
+        renderer->clear(Color4B(0, 0, 0, 255));
+        if (byTwoCorners) {
+            renderer->drawUprightTexturedQuad(picture.get(), part, q.c[0], q.c[2], tint, BlendMode::Normal);
+        } else {
+            renderer->drawTexturedQuad(picture.get(), part, q.c, tint, BlendMode::Normal);
+        }
+        std::vector<uint8_t> shot;
+        int w = 0, h = 0;
+        EXPECT_TRUE(renderer->readPixels(&shot, &w, &h));
+        return shot;
+    };
+    for (bool keeps : {false, true}) {
+        renderer->setKeepsCopies(keeps);
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(keeps ? "painted copies, " : "straight to SDL, ") + c.name);
+            // Drawn a second time, as in a running game: a tint seen once is not kept yet.
+            frame(c.quad, c.part, c.tint, false);
+            const std::vector<uint8_t> four = frame(c.quad, c.part, c.tint, false);
+            EXPECT_TRUE(frame(c.quad, c.part, c.tint, true) == four);
+        }
+    }
+    renderer->setKeepsCopies(true);
+}
+
 // Additive pictures add onto what is there, off-screen corners or not.
 TEST_F(OffscreenQuadTest, AdditiveBlendAddsOntoTheBackground) {
     renderer->setDesignMapping(kScale, kOffset);
