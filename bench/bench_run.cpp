@@ -9,10 +9,13 @@
 //   max_cpu_ms      the slowest frame of the run, start press and level screens included
 //   over_4ms        frames above 4 ms (thread time); over_4ms_wall the same by the clock
 //   frames_per_s    logic frames a second over the whole run
+// The frames over 4 ms are listed after the table with the screens they went between.
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <ctime>
 #include <string>
+#include <vector>
 #include "support/FrameStats.h"
 #include "support/LiveGame.h"
 
@@ -25,14 +28,19 @@ double threadSeconds() {
     return static_cast<double>(t.tv_sec) + t.tv_nsec * 1e-9;
 }
 
-bool inRun() {
+std::string runningScene() {
     engine::Scene* s = engine::Director::getInstance()->getRunningScene();
-    return s && std::string(s->getClassName()) != "HomeScene" && std::string(s->getClassName()) != "WelcomeScene" &&
-           std::string(s->getClassName()) != "TransitionScene";
+    return s ? s->getClassName() : "";
+}
+
+bool inRun() {
+    const std::string s = runningScene();
+    return !s.empty() && s != "HomeScene" && s != "WelcomeScene" && s != "TransitionScene";
 }
 
 void BM_LiveRunLogic(benchmark::State& state) {
     FrameStats live, cpu, wall;
+    std::vector<std::string> slow;
     int level = 0;
     double logicSeconds = 0;
     for (auto _ : state) {
@@ -42,6 +50,7 @@ void BM_LiveRunLogic(benchmark::State& state) {
         unsigned long pastTen = 0, frames = 0;
         bool started = false;
         for (;;) {
+            const std::string before = runningScene();
             const double c0 = threadSeconds();
             const double t = game.stepTimed();
             const double c = threadSeconds() - c0;
@@ -51,6 +60,10 @@ void BM_LiveRunLogic(benchmark::State& state) {
             if (++frames % kDrawEvery == 0) game.drawTimed();
             started = started || inRun();
             if (!started) continue;
+            // Which frames went over, for whoever takes the next hitch on.
+            if (c > 0.004 && slow.size() < 20)
+                slow.push_back("frame " + std::to_string(frames) + ", " + before + " -> " + runningScene() + ": " +
+                               std::to_string(c * 1e3).substr(0, 5) + " ms");
             cpu.add(c);
             wall.add(t);
             logicSeconds += t;
@@ -60,6 +73,7 @@ void BM_LiveRunLogic(benchmark::State& state) {
         }
         state.SetIterationTime(logicSeconds);
     }
+    for (const std::string& line : slow) std::printf("over 4 ms: %s\n", line.c_str());
     state.counters["live_frames"] = static_cast<double>(live.count());
     state.counters["median_us"] = live.median() * 1e6;
     state.counters["share_percent"] = live.median() / (1.0 / 60) * 100;
