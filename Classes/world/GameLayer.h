@@ -8,6 +8,7 @@
 #include "engine/base/Array.h"
 #include "engine/base/RefPtr.h"
 #include "engine/scene/Layer.h"
+#include "engine/scene/RenderTexture.h"
 #include "hero/ZephyxListener.h"
 #include "hud/DeathNodeListener.h"
 
@@ -162,4 +163,6 @@ private:
     float openingLength_ = 0;
     bool levelFinishPending_ = false;
     int pendingLevel_ = 0;
+    // The still picture of each level finish is drawn into this one target, made once.
+    engine::RefPtr<engine::RenderTexture> snapshotTarget_;
 };

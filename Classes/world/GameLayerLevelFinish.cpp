@@ -2,7 +2,6 @@
 // greyed still picture of itself; continue there makes the run load the new level's
 // segments, after which the screen closes and the run goes on.
 #include "engine/base/Log.h"
-#include "engine/sceneio/ScenePictures.h"
 #include "engine/base/NotificationCenter.h"
 #include "engine/base/Number.h"
 #include "engine/base/RefPtr.h"
@@ -10,9 +9,11 @@
 #include "engine/scene/RenderTexture.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+#include "engine/platform/Texture2D.h"
 #include "world/LevelFinishScene.h"
 #include "world/GameLayer.h"
 #include "world/LevelFinishLayer.h"
+#include "world/RunPreparation.h"
 
 #include "config/GameIds.h"
 
@@ -25,7 +26,12 @@ const Color3B kGrey(166, 166, 166);
 Sprite* GameLayer::takeSnapshot(Scene* run) {
     Director* director = Director::getInstance();
     const Size win = director->getWinSize();
-    RenderTexture* target = RenderTexture::create(static_cast<int>(win.width), static_cast<int>(win.height));
+    const int width = static_cast<int>(win.width), height = static_cast<int>(win.height);
+    // A new texture and its first clear cost a frame more than drawing the run does.
+    Texture2D* kept = snapshotTarget_ ? snapshotTarget_->getTexture() : nullptr;
+    if (!kept || kept->getPixelsWide() != width || kept->getPixelsHigh() != height)
+        snapshotTarget_ = RenderTexture::create(width, height);
+    RenderTexture* target = snapshotTarget_.get();
     if (!target || !run || !target->beginWithClear(0, 0, 0, 1)) {
         logError("GameLayer::onLevelFinish: no snapshot of the run could be taken");
         return nullptr;
@@ -46,8 +52,9 @@ void GameLayer::onLevelFinish(int level) {
     centre->addObserver(this, kLoadNewLevelNotify, [this](Ref* object) { loadNewLevelForegrounds(object); });
     levelFinishPending_ = true;
     pendingLevel_ = level;
-    // The new level's pictures are read while its screen is up, so "continue" reads none.
-    for (int i = 0; i < kSegmentsPerLevel; ++i) ScenePictures::prefetch(foregroundFileName(level, i));
+    // The new level's pictures are read while its screen is up, a segment a frame, so
+    // "continue" reads none and this frame does not list them.
+    RunPreparation::startForSegments(level);
 
     Sprite* snapshot = takeSnapshot(Director::getInstance()->getRunningScene());
     LevelFinishScene* scene = LevelFinishScene::create();

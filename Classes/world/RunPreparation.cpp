@@ -30,10 +30,7 @@ RunPreparation::RunPreparation(int level) {
             for (const std::string& f : GameLayer::sceneryFiles(i)) TextureCache::getInstance()->prefetch(f);
         });
     }
-    for (int i = 0; i < GameLayer::kSegmentsPerLevel; ++i) {
-        const std::string file = GameLayer::foregroundFileName(level, i);
-        pieces_.push_back([file] { ScenePictures::prefetch(file); });
-    }
+    addSegments(level);
     for (const char* scene : kRunScenes) pieces_.push_back([scene] { ScenePictures::prefetch(scene); });
     pieces_.push_back([] {
         for (const char* picture : kRunPictures) TextureCache::getInstance()->prefetch(picture);
@@ -44,17 +41,37 @@ RunPreparation::RunPreparation(int level) {
         pieces_.push_back([sound] { Audio::getInstance()->preloadEffect(sound); });
 }
 
+void RunPreparation::addSegments(int level) {
+    for (int i = 0; i < GameLayer::kSegmentsPerLevel; ++i) {
+        const std::string file = GameLayer::foregroundFileName(level, i);
+        pieces_.push_back([file] { ScenePictures::prefetch(file); });
+    }
+}
+
+namespace {
+std::unique_ptr<RunPreparation> g_current;   // the one going on, stepped by the scheduler
+int g_currentLevel = 0;                      // its level; 0 for a level's segments alone
+}  // namespace
+
 void RunPreparation::startFor(int level) {
-    static std::unique_ptr<RunPreparation> current;
-    static int currentLevel = 0;
-    if (current && currentLevel == level && !current->isDone()) return;
+    if (g_current && g_currentLevel == level && !g_current->isDone()) return;
+    schedule(std::make_unique<RunPreparation>(level), level);
+}
+
+void RunPreparation::startForSegments(int level) {
+    std::unique_ptr<RunPreparation> segments(new RunPreparation());
+    segments->addSegments(GameLayer::clampLevel(level));
+    schedule(std::move(segments), 0);
+}
+
+void RunPreparation::schedule(std::unique_ptr<RunPreparation> preparation, int level) {
     Scheduler* scheduler = Director::getInstance()->getScheduler();
-    scheduler->unscheduleUpdate(&current);
-    current = std::make_unique<RunPreparation>(level);
-    currentLevel = level;
+    scheduler->unscheduleUpdate(&g_current);
+    g_current = std::move(preparation);
+    g_currentLevel = level;
     scheduler->scheduleUpdate([scheduler](float) {
-        if (!current || !current->step()) scheduler->unscheduleUpdate(&current);
-    }, &current, 0, false);
+        if (!g_current || !g_current->step()) scheduler->unscheduleUpdate(&g_current);
+    }, &g_current, 0, false);
 }
 
 bool RunPreparation::step() {

@@ -7,6 +7,7 @@
 //   RunPreparation::startFor(ZephyxDataMgr::instance()->getPlayerLevel());   // home screen
 //   // ... a piece each frame until done, whichever front screen is up
 #include <functional>
+#include <memory>
 #include <vector>
 
 class RunPreparation {
@@ -18,8 +19,14 @@ public:
     // Prepares the next run of that level in the background of the screens that follow,
     // a piece a frame from the scheduler; asking again for the same level does nothing.
     static void startFor(int level);
+    // Only the pictures of that level's segments, a segment a frame (the level-finish
+    // screen, whose run has everything else); replaces a preparation still going.
+    static void startForSegments(int level);
 
 private:
+    static void schedule(std::unique_ptr<RunPreparation> preparation, int level);
+    void addSegments(int level);
+    RunPreparation() = default;
     std::vector<std::function<void()>> pieces_;
     size_t next_ = 0;
 };

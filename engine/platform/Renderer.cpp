@@ -57,6 +57,7 @@ Renderer::Renderer(SDL_Renderer* sdl) : sdl_(sdl), textureFormat_(fastestTexture
 }
 
 Renderer::~Renderer() {
+    keepDrawnTargets();
     g_renderers.erase(std::remove(g_renderers.begin(), g_renderers.end(), this), g_renderers.end());
     copies_.reset();   // its textures go while the SDL renderer is still there
     for (Target* t : targets_) delete t;
@@ -64,8 +65,23 @@ Renderer::~Renderer() {
 }
 
 void Renderer::forgetTexture(uint64_t textureId) {
-    for (Renderer* r : g_renderers)
+    for (Renderer* r : g_renderers) {
         if (r->copies_) r->copies_->forgetTexture(textureId);
+        r->drawnTargets_.erase(textureId);
+    }
+}
+
+void Renderer::keepDrawnTargets() {
+    std::map<uint64_t, Texture2D*> drawn;
+    drawn.swap(drawnTargets_);
+    for (const auto& entry : drawn) {
+        Texture2D* target = entry.second;
+        if (!pushRenderTarget(target)) continue;
+        std::vector<uint8_t> rgba;
+        if (readPixels(&rgba, nullptr, nullptr)) target->keepTargetPixels(std::move(rgba));
+        popRenderTarget();
+    }
+    drawnTargets_.clear();   // the pushes above drew nothing
 }
 
 void Renderer::setKeepsCopies(bool on) {
@@ -235,6 +251,7 @@ bool Renderer::pushRenderTarget(Texture2D* target) {
         return false;
     }
     targets_.push_back(saved);
+    drawnTargets_[target->getId()] = target;
     refreshOutputHeight();
     scale_ = 1;
     offset_ = Vec2(0, 0);

@@ -9,6 +9,7 @@
 //   renderer.drawTexturedQuad(texture, Rect(0, 0, 32, 32), corners, tint, BlendMode::Normal);
 //   renderer.present();
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -87,6 +88,9 @@ public:
     void setCopyBudget(size_t bytes);
     // A texture's picture changed or the texture is gone: its copies are dropped.
     static void forgetTexture(uint64_t textureId);
+    // Render targets drawn into on this renderer are read back once, when it is replaced,
+    // so that they show on the next one: taking a picture costs no read-back.
+    void keepDrawnTargets();
 
     SDL_Renderer* getSDLRenderer() const { return sdl_; }
     bool isSoftware() const { return software_; }
@@ -118,6 +122,7 @@ private:
 
     SDL_Renderer* sdl_;
     std::vector<Target*> targets_;
+    std::map<uint64_t, Texture2D*> drawnTargets_;   // by id; forgotten when they go
     std::vector<Rect> clips_;
     unsigned long quads_ = 0;
     void refreshOutputHeight();

@@ -4,8 +4,9 @@
 // empty decoration pictures cost neither memory nor drawing time for their empty area.
 // A picture read from a file lets go of its memory pixels once the renderer has its copy,
 // and reads the file again when they are needed later (a new renderer, a scaled copy).
-// A render target's content lives on the renderer; keepTargetPixels() stores a copy so
-// that a new renderer (a headless surface made again at another size) still shows it.
+// A render target's content lives on the renderer; keepTargetPixels() stores a copy,
+// read back when that renderer is replaced (a headless surface made again at another
+// size), so that the new one still shows it.
 #include <cstdint>
 #include <string>
 #include <vector>

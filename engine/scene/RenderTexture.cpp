@@ -64,11 +64,8 @@ void RenderTexture::visitNode(Node* node) {
 void RenderTexture::end() {
     if (!active_) return;
     Redraw::request();   // what was drawn into it shows wherever it is drawn
-    Renderer* renderer = Director::getInstance()->getRenderer();
-    // A copy of what was drawn outlives the renderer (one read per picture taken).
-    std::vector<uint8_t> rgba;
-    if (renderer->readPixels(&rgba, nullptr, nullptr)) texture_->keepTargetPixels(std::move(rgba));
-    renderer->popRenderTarget();
+    // The renderer reads what was drawn back only if it is replaced (keepDrawnTargets).
+    Director::getInstance()->getRenderer()->popRenderTarget();
     active_ = false;
 }
 

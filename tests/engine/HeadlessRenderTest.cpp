@@ -218,6 +218,28 @@ TEST_F(HeadlessRenderTest, AResizedSurfaceKeepsPicturesAndDrawnTargets) {
     EXPECT_EQ(shoot().getWidth(), 1);
 }
 
+TEST_F(HeadlessRenderTest, ATargetDrawnAgainOnANewSurfaceShowsItsNewPictureOnTheNext) {
+    // The picture is read back only when a surface goes: what was drawn last must come back.
+    Scene* scene = Scene::create();
+    scene->addChild(ColorLayer::create(Color4B(255, 0, 0, 255)));
+    RenderTexture* rt = RenderTexture::create(100, 50);
+    ASSERT_NE(rt, nullptr);
+    ASSERT_TRUE(rt->beginWithClear(0, 0, 1, 1));
+    rt->end();
+    rt->setPosition(Vec2(240, 400));
+    scene->addChild(rt);
+    Director::getInstance()->runWithScene(scene);
+    shoot();
+    ASSERT_TRUE(Platform::getInstance()->resizeSurface(1080, 1920));
+    ASSERT_TRUE(rt->beginWithClear(0, 1, 0, 1));   // green now, drawn on the new surface
+    rt->end();
+    ASSERT_TRUE(Platform::getInstance()->resizeSurface(720, 1280));
+    Image shot = shoot();
+    ASSERT_EQ(shot.getWidth(), 720);
+    EXPECT_EQ(shot.pixelAt(360, 640), kGreen);
+    EXPECT_EQ(shot.pixelAt(360, 1000), kRed);
+}
+
 TEST_F(HeadlessRenderTest, NineSliceKeepsCornersAndStretchesTheCentre) {
     Scene* scene = Scene::create();
     scene->addChild(ColorLayer::create(Color4B(0, 0, 0, 255)));
