@@ -89,7 +89,8 @@ void Zephyx::writeDiagnosticArgs() {
     // dir already ends with '/'.
     std::string path = dir + "test.plist";
     // Every run rewrites the copy; when it would write what the file already holds, the
-    // durable write (a flush to disk in the run's first frame) is left out.
+    // write is left out. It is a diagnostic copy, not the player's data: replaced without
+    // waiting for the disk, which would cost the run's first frame a millisecond.
     static std::string lastPath, lastText;
     std::string text, error;
     if (!PropertyList::serialize(actionArgs_.get(), &text, &error)) {
@@ -98,7 +99,7 @@ void Zephyx::writeDiagnosticArgs() {
     }
     if (path == lastPath && text == lastText && FileUtils::getInstance()->getFileSize(path) == static_cast<long long>(text.size()))
         return;
-    if (!FileUtils::getInstance()->writeFileAtomically(path, text)) {
+    if (!FileUtils::getInstance()->replaceFile(path, text)) {
         logError("could not write %s", path.c_str());
         return;
     }

@@ -110,10 +110,14 @@ FileUtils* FileUtils::getInstance() {
     return instance;
 }
 
-void FileUtils::setResourceRoot(const std::string& dir) { root_ = dir; }
+void FileUtils::setResourceRoot(const std::string& dir) {
+    root_ = dir;
+    found_.clear();
+}
 
 void FileUtils::setSearchPaths(const std::vector<std::string>& paths) {
     searchPaths_ = paths;
+    found_.clear();
     // Not an error (a resolution folder may be absent), but worth a line when files go missing.
     for (const std::string& dir : paths)
         if (!isDirectory(underRoot(root_, dir)))
@@ -132,12 +136,22 @@ std::string FileUtils::absoluteFromCurrentFolder(const std::string& path) {
 std::string FileUtils::findFullPath(const std::string& name) const {
     if (name.empty()) return "";
     if (isAbsolutePath(name)) return isRegularFile(name) ? name : "";
+    auto known = found_.find(name);
+    if (known != found_.end()) return known->second;
+    std::string full;
     for (const std::string& dir : searchPaths_) {
         std::string candidate = join(underRoot(root_, dir), name);
-        if (isRegularFile(candidate)) return candidate;
+        if (isRegularFile(candidate)) {
+            full = std::move(candidate);
+            break;
+        }
     }
-    std::string candidate = join(root_, name);
-    return isRegularFile(candidate) ? candidate : "";
+    if (full.empty()) {
+        std::string candidate = join(root_, name);
+        if (isRegularFile(candidate)) full = std::move(candidate);
+    }
+    if (!full.empty()) found_.emplace(name, full);
+    return full;
 }
 
 std::string FileUtils::fullPathForFilename(const std::string& name) const {
@@ -214,9 +228,10 @@ bool FileUtils::syncFolder(const std::string& dir, const std::string& changed, i
     return true;
 }
 
-// A new temporary file from pattern ("...XXXXXX") holding data, flushed to disk and closed.
+// A new temporary file from pattern ("...XXXXXX") holding data, flushed to disk (unless
+// flush is false) and closed.
 bool FileUtils::writeTemporary(const std::string& pattern, const std::string& data, std::string* tmp,
-                               int* error) const {
+                               int* error, bool flush) const {
     FileSystem* fs = FileSystem::get();
     *tmp = pattern;
     int fd = fs->createTemporary(tmp);
@@ -225,7 +240,7 @@ bool FileUtils::writeTemporary(const std::string& pattern, const std::string& da
         logError("FileUtils: cannot create a temporary file '%s': %s", pattern.c_str(), std::strerror(errno));
         return false;
     }
-    bool written = writeAll(fd, data) && fs->sync(fd) == 0;
+    bool written = writeAll(fd, data) && (!flush || fs->sync(fd) == 0);
     int savedErrno = errno;
     if (fs->close(fd) != 0 && written) {
         written = false;
@@ -262,6 +277,26 @@ bool FileUtils::writeFileAtomically(const std::string& path, const std::string& 
     }
     // The rename is durable only once the folder itself is on disk.
     return syncFolder(parentDir(path), path, error);
+}
+
+bool FileUtils::replaceFile(const std::string& path, const std::string& data) const {
+    if (path.empty()) {
+        logError("FileUtils: cannot write a file with no name");
+        return false;
+    }
+    FileSystem* fs = FileSystem::get();
+    std::string tmp;
+    if (!writeTemporary(path + ".tmp-XXXXXX", data, &tmp, nullptr, false)) {
+        logError("FileUtils: cannot write '%s'", path.c_str());
+        return false;
+    }
+    if (fs->rename(tmp, path) != 0) {
+        const int savedErrno = errno;
+        fs->unlink(tmp);
+        logError("FileUtils: cannot replace '%s': %s", path.c_str(), std::strerror(savedErrno));
+        return false;
+    }
+    return true;
 }
 
 std::string FileUtils::keepAside(const std::string& path, const std::string& suffix) const {
@@ -315,7 +350,10 @@ bool FileUtils::createDirectories(const std::string& dir) const {
     return isDirectory(dir) && durable;
 }
 
-bool FileUtils::removeFile(const std::string& path) const { return FileSystem::get()->unlink(path) == 0; }
+bool FileUtils::removeFile(const std::string& path) const {
+    found_.clear();   // whichever name it was found by
+    return FileSystem::get()->unlink(path) == 0;
+}
 
 int FileUtils::removeStaleTemporaryFiles(const std::string& dir) const {
     DIR* d = ::opendir(dir.c_str());

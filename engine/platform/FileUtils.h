@@ -2,6 +2,7 @@
 // Finds resource files along ordered search paths under one resource root, reads whole
 // files, and writes files by atomic replace in the writable directory.
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -18,7 +19,10 @@ public:
     // Each search path in order under the root, then the root itself; an absolute path
     // that exists is returned as is. "" and a log line when the file is nowhere.
     std::string fullPathForFilename(const std::string& name) const;
-    // Same lookup without the log line, for callers that probe.
+    // Same lookup without the log line, for callers that probe. A relative name once found
+    // is remembered until the root or the search paths change (a scene file asks for the
+    // same pictures many times, each a few failed stat calls); resources do not move
+    // while the game runs, and a file removed through removeFile is looked up afresh.
     std::string findFullPath(const std::string& name) const;
     static bool isAbsolutePath(const std::string& path);
     // A path typed on a command line, made absolute against the current folder and
@@ -42,6 +46,10 @@ public:
     // not survive a power cut, and the caller keeps it pending. *error (when given) gets
     // the errno of the step that failed (ENOSPC, EROFS...), 0 on success.
     bool writeFileAtomically(const std::string& path, const std::string& data, int* error = nullptr) const;
+    // The same replace without waiting for the disk (no flush, no folder sync, no durable
+    // change hook), for copies the game writes again on every start of a run (the hero's
+    // diagnostic one): a power cut may leave the old file. False and a log line on failure.
+    bool replaceFile(const std::string& path, const std::string& data) const;
     // Keeps a copy of path beside it under path + suffix (numbered ".1", ".2"... when taken)
     // without taking the file away from its own name: a hard link, or a copy where the
     // file system has none, made durable by a sync of the folder. The copy's name, or ""
@@ -68,13 +76,14 @@ private:
     FileUtils() = default;
     std::string root_;
     std::vector<std::string> searchPaths_;
+    mutable std::unordered_map<std::string, std::string> found_;   // relative name -> full path
     std::string writablePath_;
     void (*durableHook_)(const std::string& path) = nullptr;
 
     // Syncs dir so the change to `changed` inside it survives a power cut; logs a failure.
     bool syncFolder(const std::string& dir, const std::string& changed, int* error = nullptr) const;
     bool writeTemporary(const std::string& pattern, const std::string& data, std::string* tmp,
-                        int* error = nullptr) const;
+                        int* error = nullptr, bool flush = true) const;
 };
 
 }  // namespace engine

@@ -42,8 +42,12 @@ Texture2D* TextureCache::addImage(const std::string& fileName) {
     addTexture(full, t);
     addTexture(fileName, t);
     lastAsked_[t] = ++requests_;
-    trimUnused();
+    readSinceTrim_ = true;   // trimmed once at the frame's end, not after every picture
     return t;
+}
+
+void TextureCache::trimIfRead() {
+    if (readSinceTrim_) trimUnused();
 }
 
 void TextureCache::prefetch(const std::string& fileName) {
@@ -146,6 +150,7 @@ void TextureCache::screenReplaced() {
 }
 
 void TextureCache::trimUnused() {
+    readSinceTrim_ = false;
     std::multimap<uint64_t, Texture2D*> unused;   // oldest request first
     size_t bytes = 0;
     for (auto& kv : keysPerTexture()) {

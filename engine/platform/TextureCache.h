@@ -31,8 +31,11 @@ public:
     void removeAllTextures();
 
     // Drops the least recently asked for pictures that only the cache holds until those
-    // left take no more than the budget. Runs by itself whenever a new picture is read.
+    // left take no more than the budget.
     void trimUnused();
+    // The same if a picture was read since the last trim: the director calls it at the end
+    // of every frame, so a screen that reads thirty pictures walks the cache once.
+    void trimIfRead();
     // A screen was replaced: pictures asked for ahead two screens ago and never asked for
     // since are left to trimming again.
     void screenReplaced();
@@ -54,6 +57,7 @@ private:
     unsigned replacements_ = 0;
     bool isExpected(Texture2D* texture) const;
     uint64_t requests_ = 0;
+    bool readSinceTrim_ = false;
     size_t unusedBudget_ = kDefaultUnusedBudget;
 };
 

@@ -69,6 +69,27 @@ TEST_F(FileUtilsTest, SettingSearchPathsReplacesTheList) {
     EXPECT_EQ(fu->fullPathForFilename("f.txt"), dir.file("b/f.txt"));
 }
 
+TEST_F(FileUtilsTest, AFoundNameIsLookedUpAgainWhenTheRootThePathsOrTheFileChange) {
+    dir.write("a/f.txt", "a");
+    dir.write("b/f.txt", "b");
+    TempDir other;
+    other.write("a/f.txt", "other");
+    fu->setSearchPaths({"a", "b"});
+    EXPECT_EQ(fu->findFullPath("f.txt"), dir.file("a/f.txt"));
+    fu->setResourceRoot(other.path());
+    EXPECT_EQ(fu->findFullPath("f.txt"), other.file("a/f.txt"));
+    fu->setResourceRoot(dir.path());
+    fu->setSearchPaths({"b", "a"});
+    EXPECT_EQ(fu->findFullPath("f.txt"), dir.file("b/f.txt"));
+    ASSERT_TRUE(fu->removeFile(dir.file("b/f.txt")));
+    EXPECT_EQ(fu->findFullPath("f.txt"), dir.file("a/f.txt"));
+    ASSERT_TRUE(fu->removeFile(dir.file("a/f.txt")));
+    EXPECT_EQ(fu->findFullPath("f.txt"), "");
+    // A name not found before is found once the file is there.
+    dir.write("a/f.txt", "back");
+    EXPECT_EQ(fu->findFullPath("f.txt"), dir.file("a/f.txt"));
+}
+
 TEST_F(FileUtilsTest, AbsoluteSearchPathIsNotPutUnderTheRoot) {
     TempDir other;
     other.write("f.txt", "x");
@@ -154,6 +175,28 @@ TEST_F(FileUtilsTest, RenameOntoAFolderFailsCleanly) {
     EXPECT_FALSE(fu->writeFileAtomically(dir.file("target"), "data"));
     EXPECT_EQ(dir.read("target/keep.txt"), "k");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
+}
+
+TEST_F(FileUtilsTest, ReplacingAFileWaitsForNoDiskAndFailsCleanly) {
+    using Op = testsupport::FaultyFileSystem::Op;
+    std::string path = dir.write("test.plist", "old content that is longer");
+    {
+        // No flush and no folder sync: failing both changes nothing.
+        testsupport::FaultyFileSystem fs;
+        fs.fail(Op::SyncFile, EIO);
+        fs.fail(Op::SyncFolder, EIO);
+        ASSERT_TRUE(fu->replaceFile(path, "new")) << fs.journalText();
+    }
+    EXPECT_EQ(dir.read("test.plist"), "new");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
+    for (Op fault : {Op::Write, Op::Rename}) {
+        testsupport::FaultyFileSystem fs;
+        fs.fail(fault, EIO);
+        EXPECT_FALSE(fu->replaceFile(path, "half")) << fs.journalText();
+        EXPECT_EQ(dir.read("test.plist"), "new");
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
+    }
+    EXPECT_FALSE(fu->replaceFile("", "x"));
 }
 
 TEST_F(FileUtilsTest, WriteIntoMissingFolderFails) {
