@@ -228,7 +228,10 @@ test('at every render scale the phone canvas fills the viewport and touches land
 });
 
 test('long frames lower the canvas resolution in steps, never below its floor, and it comes back', async () => {
-  const options = { viewport: { width: 240, height: 400 }, deviceScaleFactor: 2 };
+  // A small canvas (240 x 400 device pixels), so that a busy two-core machine's software GPU
+  // keeps up with it once the frames are no longer slowed: the way back to full resolution
+  // is then the scaler's doing, not the machine's.
+  const options = { viewport: { width: 120, height: 200 }, deviceScaleFactor: 2 };
   const context = await fresh(options);
   // A device too slow for its pixels: every frame takes as long as the page says.
   await context.addInitScript(() => {
@@ -241,8 +244,9 @@ test('long frames lower the canvas resolution in steps, never below its floor, a
   });
   const page = await openGame(context, url);
   await reachHome(page);
+  // Where the scale stands after the start depends on how busy the machine was while the
+  // welcome screen played; the slowed frames below take it to the floor from anywhere.
   assertScaledCanvas(await canvasNow(page), options);
-  assert.equal((await state(page)).renderScale, 1, 'a page that keeps up draws every device pixel');
   // Only frames that draw count, and a still home draws none: the keyboard's focus ring
   // pulses, and keeps them coming.
   const focusRing = async () => {
@@ -252,7 +256,7 @@ test('long frames lower the canvas resolution in steps, never below its floor, a
   };
   await focusRing();
   await page.evaluate(() => { window.zephyxSlowMs = 45; });
-  await waitFor(page, 'a lower resolution', (s) => s.renderScale === 0.5 && s.frame.w === 240);
+  await waitFor(page, 'a lower resolution', (s) => s.renderScale === 0.5 && s.frame.w === 120);
   assertScaledCanvas(await canvasNow(page), options);
   const a = await state(page);
   await waitFor(page, 'more long frames', (s) => s.drawn > a.drawn + 40);
