@@ -37,18 +37,28 @@ PictureDecoder::Picture PictureDecoder::decode(const std::string& fullPath) {
         p.error = IMG_GetError();
         return p;
     }
-    SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    if (!s) {
-        p.error = SDL_GetError();
-        return p;
+    // PNGs with alpha load as RGBA already: no converted copy for them.
+    SDL_Surface* s = loaded;
+    if (loaded->format->format != SDL_PIXELFORMAT_RGBA32) {
+        s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(loaded);
+        if (!s) {
+            p.error = SDL_GetError();
+            return p;
+        }
     }
+    const size_t rowBytes = static_cast<size_t>(s->w) * 4;
     std::vector<uint8_t> rgba;
-    rgba.reserve(static_cast<size_t>(s->w) * s->h * 4);
+    rgba.reserve(rowBytes * s->h);
     SDL_LockSurface(s);
-    for (int y = 0; y < s->h; ++y) {
-        const uint8_t* row = static_cast<const uint8_t*>(s->pixels) + static_cast<size_t>(y) * s->pitch;
-        rgba.insert(rgba.end(), row, row + static_cast<size_t>(s->w) * 4);
+    const uint8_t* pixels = static_cast<const uint8_t*>(s->pixels);
+    if (static_cast<size_t>(s->pitch) == rowBytes) {
+        rgba.insert(rgba.end(), pixels, pixels + rowBytes * s->h);
+    } else {
+        for (int y = 0; y < s->h; ++y) {
+            const uint8_t* row = pixels + static_cast<size_t>(y) * s->pitch;
+            rgba.insert(rgba.end(), row, row + rowBytes);
+        }
     }
     SDL_UnlockSurface(s);
     p.width = s->w;

@@ -1,6 +1,8 @@
 #include "engine/platform/ShownPixels.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 namespace engine {
 namespace {
@@ -9,14 +11,13 @@ namespace {
 PixelBox findShownBox(int width, int height, const uint8_t* rgba, bool* translucent) {
     int x0 = width, y0 = height, x1 = -1, y1 = -1;
     for (int y = 0; y < height; ++y) {
+        // From each end to the first shown pixel: an opaque row costs two reads.
         const uint8_t* row = rgba + static_cast<size_t>(y) * width * 4;
-        int first = -1, last = -1;
-        for (int x = 0; x < width; ++x) {
-            if (row[x * 4 + 3] == 0) continue;
-            if (first < 0) first = x;
-            last = x;
-        }
-        if (first < 0) continue;
+        int first = 0;
+        while (first < width && row[first * 4 + 3] == 0) ++first;
+        if (first == width) continue;
+        int last = width - 1;
+        while (row[last * 4 + 3] == 0) --last;
         x0 = std::min(x0, first), x1 = std::max(x1, last);
         y0 = std::min(y0, y), y1 = y;
     }
@@ -24,10 +25,18 @@ PixelBox findShownBox(int width, int height, const uint8_t* rgba, bool* transluc
     if (x1 < 0) return PixelBox{0, 0, 0, 0};
     const PixelBox box{x0, y0, x1 - x0 + 1, y1 - y0 + 1};
     for (int y = box.y; y < box.y + box.height; ++y) {
+        // The pixels of a row ANDed a word at a time (which the compiler vectorises):
+        // the alpha byte stays 255 only if every pixel's is.
         const uint8_t* row = rgba + (static_cast<size_t>(y) * width + box.x) * 4;
+        uint32_t all = ~0u;
         for (int x = 0; x < box.width; ++x) {
-            if (row[x * 4 + 3] != 255) return box;
+            uint32_t pixel;
+            std::memcpy(&pixel, row + x * 4, 4);
+            all &= pixel;
         }
+        uint8_t bytes[4];
+        std::memcpy(bytes, &all, 4);
+        if (bytes[3] != 255) return box;
     }
     *translucent = false;
     return box;
