@@ -2,7 +2,7 @@
 // same call the engine makes for them (SDL_RenderCopyExF, upright or turned), on the same
 // headless surface, in one process. The two sides are timed in turns A B B A, round after
 // round, so a busy machine slows both alike; the table after the runs gives the median of
-// the rounds' engine / raw ratios with their spread, and how many pixels of the engine's
+// the rounds' engine / raw ratios of CPU time with their spread, and how many pixels of the engine's
 // frame differ from raw SDL's (none for upright sprites: the same pixel work). Turned
 // sprites: the engine draws a copy it painted once per angle, raw SDL turns each sprite on
 // every frame.
@@ -173,7 +173,9 @@ void registerInterleaved() {
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) times[run.run_name.function_name] = run.GetAdjustedRealTime();
+        // CPU time: both sides draw on this one thread and never wait, and on a shared
+        // machine another program's time slice lands on one side's clock, not its CPU time.
+        for (const Run& run : runs) times[run.run_name.function_name] = run.GetAdjustedCPUTime();
         ConsoleReporter::ReportRuns(runs);
     }
     double time(const std::string& name) const {
