@@ -197,12 +197,13 @@ INSTANTIATE_TEST_SUITE_P(Screens, PlayedShapes, ::testing::Values(ShapeCase{480,
 
 // The revive prompt's own button spends a save star (the HUD's shop button beside it has
 // the same selector); with none left the run ends as before. A novice plays, since the
-// perfect player may climb for minutes before his first fall.
+// perfect player may climb for minutes before his first fall; even a novice may climb
+// level 1 whole, so his run is given up to its first fall (some 17 minutes at most).
 TEST(PlayedFrames, TheBotRevivesWithTheSaveStarItHas) {
     PlayedGame game(480, 800, false, 1, "novice");
     ASSERT_TRUE(game.ready());
     bool died = false, revived = false;
-    for (int f = 0; f < 12000 && !revived && game.frame(); ++f) {
+    for (int f = 0; f < 60000 && !revived && game.frame(); ++f) {
         ASSERT_STRNE(game.sceneName(), "BuySavestarScene") << "the bot went to the shop instead of reviving";
         Zephyx* hero = game.hero();
         if (!hero) continue;

@@ -18,7 +18,7 @@ Written by `tools/balance/report.sh` from {total} runs of the bot at each skill,
 played from the start of a fresh save (no upgrades, no guide items, no save stars). Run it
 again after a change to a level or to the hero's numbers:
 
-    bash tools/balance/report.sh            # builds build/release, 500 runs a skill, ~10 minutes on 6 cores
+    bash tools/balance/report.sh            # builds build/release, 500 runs a skill, ~3 minutes on 6 cores
 
 The skills (`zephyx --autoplay N --autoplay-skill S`) are players of three kinds: a
 `novice` reacts after about 300 ms, aims and tilts roughly, reads less of the screen, now
@@ -30,6 +30,17 @@ as the bot always seeds its runs (seed x 100003 + run); the report's runs are pl
 A share measured on few runs is uncertain: the column "95 %" gives the range in which the
 true share lies with 95 % confidence. The top levels are reached by few runs, so their
 shares move by tens of points from one set of seeds to the next.
+
+Two of the targets pull against each other. A level takes about the same time whatever its
+segments hold (level 1 about 145 s of climbing, every later one about 230 s: the level-up
+rule and the scroll speeds set that, not the items), so a median run of at most 240 s asks
+that about half the average runs end before the first 95 s of level 2 are over. With level 1
+ending 30 to 40 % (more, and the novice no longer gets through), level 2 would have to end
+more than half of its arrivals, the rising curve would then hold every later level above
+45 to 50 %, and about one run in 500 would reach level 10. The levels are tuned for the
+curve instead: level 1 about a third, every later level 40 to 50 % of its arrivals in the
+playtests of each level (`tools/levels/`), which leaves a few runs in 500 for level 10 and
+the median run above 240 s.
 
 ![balance chart](balance.png)
 """

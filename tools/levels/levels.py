@@ -23,7 +23,7 @@ import xml.etree.ElementTree as ET
 import figures
 import playtest
 from flight import Flight
-from level_table import LEVELS, STEP, lerp, measures
+from level_table import LEVELS, STEP, lerp, measures, segment_difficulty
 
 WIDTH, HEIGHT = 480, 2000
 NEXT_REACH = 120           # from a segment's lowest item to the next: the top coin below must reach past it
@@ -116,6 +116,8 @@ def reach_of(kind):
 class Segment:
     def __init__(self, stem, level, difficulty=None, draft=0):
         self.stem, self.level = stem, level
+        if difficulty is None:
+            difficulty = segment_difficulty(level, int(stem[-3:]))
         self.params = dict(LEVELS[level], **measures(level, difficulty))
         # One stream of dice for the way and one for each kind of addition, so that a change
         # of difficulty moves the items of a segment rather than drawing a new one.
@@ -395,7 +397,8 @@ def generate(resources, difficulty=None, drafts=None):
         # the playtest may have started a segment at a later draft.
         first = drafts.get(stem, 0)
         for draft in range(first, first + 12):
-            seg = Segment(stem, level, (difficulty or {}).get(level), draft)
+            tried = difficulty or {}
+            seg = Segment(stem, level, tried.get(stem, tried.get(level)), draft)
             seg.build()
             faults = check_items([(ITEMS[k][0], x, y) for k, x, y in seg.items], HEIGHT)
             if not faults:
@@ -567,13 +570,15 @@ def main():
     p.add_argument("--out", default="/tmp/zephyx-levels")
     p.add_argument("--tool", default="zephyx-scene", help="path of the zephyx-scene program")
     p.add_argument("--resources", default=os.path.join(here, "..", "..", "Resources"))
-    p.add_argument("--difficulty", default="", help="LEVEL=D,...: try difficulties off the table")
+    p.add_argument("--difficulty", default="",
+                   help="LEVEL=D or LLL_SSS=D (one segment; D or WAY/HAZARDS),...: try difficulties off the table")
     p.add_argument("--game", default="zephyx", help="playtest: path of the zephyx program")
     p.add_argument("--runs", type=int, default=40, help="playtest: runs per level and round")
     p.add_argument("--rounds", type=int, default=6, help="playtest: rounds of redrawing at most")
     p.add_argument("--levels", default="1-10", help="playtest: levels to play, e.g. 1-10 or 3,4")
     a = p.parse_args()
-    tried = dict((int(k), float(v)) for k, v in (pair.split("=") for pair in a.difficulty.split(",") if pair))
+    tried = dict((k if "_" in k else int(k), tuple(map(float, v.split("/"))) if "/" in v else float(v))
+                 for k, v in (pair.split("=") for pair in a.difficulty.split(",") if pair))
     if a.command == "generate":
         generate(a.resources, tried)
         return check(a.resources)
