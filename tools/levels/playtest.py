@@ -1,5 +1,7 @@
-"""Playtesting the levels with the game's own bot: each level is played on its own
-(--start-level L --autoplay-levels 1) by the average player, and a segment where runs keep
+"""Playtesting the levels with the game's own bot: each level is played by the average
+player as a run meets it, climbing on from the level below (--start-level L-1
+--autoplay-levels 2; a run started at a level launches through its first segment, which
+spares it a stretch that a run going on from below must climb), and a segment where runs keep
 ending at the same stretch is a trap the checker cannot see (a spot nearly nobody passes):
 it is drawn again with other dice, and the level played again, until no trap is left.
 
@@ -16,7 +18,10 @@ from concurrent.futures import ThreadPoolExecutor
 HERE = os.path.dirname(os.path.abspath(__file__))
 REDRAWN = os.path.join(HERE, "redrawn.json")
 BAND = 200           # points of segment height that count as one spot
-TRAP_SHARE = 0.25    # a spot where this share of a level's runs end (and at least TRAP_RUNS)
+# A spot where this share of a level's runs end (and at least TRAP_RUNS) is a trap. A level
+# that ends 40 to 50 % of its runs may do it mostly at one wall; half of them at one spot is
+# a spot nearly nobody passes.
+TRAP_SHARE = 0.45
 TRAP_RUNS = 5
 
 
@@ -35,19 +40,22 @@ def save_redrawn(drafts):
 
 
 def play_level(game, resources, level, runs, skill="average", seed=None):
-    """Rows of the autoplay CSV for runs played from level to the next one."""
+    """Rows of the autoplay CSV for the runs that reached level, played on from the level
+    below (level 1: from the start) until the next one; runs that ended below are dropped,
+    so a sample is smaller than `runs` by the share the level below ends."""
+    start = max(1, level - 1)
     with tempfile.TemporaryDirectory(prefix="zephyx-playtest-") as tmp:
         out = os.path.join(tmp, "runs.csv")
         subprocess.run([game, "--headless", "--resources", resources, "--autoplay", str(runs),
                         "--seed", str(seed if seed is not None else 1000 + level), "--autoplay-skill", skill,
-                        "--start-level", str(level), "--autoplay-levels", "1", "--csv", out],
+                        "--start-level", str(start), "--autoplay-levels", str(level - start + 1), "--csv", out],
                        check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         with open(out, newline="") as f:
-            return list(csv.DictReader(f))
+            return [r for r in csv.DictReader(f) if int(r["level"]) >= level]
 
 
 def ended(r):
-    """Whether a run played from its level ended in it (the tenth: within a level's climb)."""
+    """Whether a run that reached its level ended in it (the tenth: within a level's climb)."""
     return r["cause"] != "level limit"
 
 
