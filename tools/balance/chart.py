@@ -51,7 +51,6 @@ def panel_shares(d, curves, top):
                                       "level", ["%d %%" % p for p in range(0, 101, 20)])
     y60 = bottom - (bottom - ytop) * 0.6
     d.line([(left, y60), (right, y60)], fill=(200, 60, 60))
-    d.text((right - 120, y60 - 14), "60 % bound", fill=(200, 60, 60))
     slot = (right - left) / float(curve.LAST_LEVEL)
     width = slot * 0.8 / max(len(curves), 1)
     for k, (skill, c) in enumerate(curves):
@@ -66,6 +65,10 @@ def panel_shares(d, curves, top):
             d.line([(xm, bottom - (bottom - ytop) * low), (xm, bottom - (bottom - ytop) * high)], fill=INK)
     for lv in range(1, curve.LAST_LEVEL + 1):
         d.text((left + slot * (lv - 0.5) - 4, bottom + 6), str(lv), fill=INK)
+    # After the bars, on a white ground: the last level's full bars used to cover it.
+    label = (right - slot - 100, y60 - 16)
+    d.rectangle([label[0] - 3, label[1] - 1, label[0] + 76, label[1] + 12], fill=(255, 255, 255))
+    d.text(label, "60 % bound", fill=(200, 60, 60))
     legend(d, [s for s, _ in curves], right - 360, ytop + 4)
 
 
