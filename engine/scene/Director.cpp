@@ -20,9 +20,6 @@
 #include "engine/scene/TransitionScene.h"
 
 namespace engine {
-namespace {
-constexpr unsigned long kReleaseDelayFrames = 2;
-}  // namespace
 
 struct Director::Impl {
     std::vector<RefPtr<Scene>> stack;
@@ -50,7 +47,6 @@ struct Director::Impl {
     unsigned long drawnFrames = 0;   // frames that were drawn, not kept
     bool swapped = false;            // a scene left the stage this frame
     bool replaced = false;           // by replaceScene
-    unsigned long releaseAt = 0;     // the frame that gives the replaced screen's pages back
     std::function<void(unsigned long)> frameDrawn;
     float dt = 0;
 };
@@ -332,17 +328,12 @@ void Director::drawScene(float dt) {
     if (d->swapped) {
         // The pictures only the old screen used are now free to go, beyond the cache's
         // budget; a screen replaced for good also gives back the memory its nodes took
-        // (not a pushed or popped one: giving pages back costs a few milliseconds), two
-        // frames later, so that it does not add to the frame that built the new screen.
+        // (not a pushed or popped one: giving pages back costs a few milliseconds).
         d->swapped = false;
         if (d->replaced) TextureCache::getInstance()->screenReplaced();
         TextureCache::getInstance()->trimUnused();
-        if (d->replaced) d->releaseAt = d->frames + kReleaseDelayFrames;
+        if (d->replaced) Platform::releaseFreeMemory();
         d->replaced = false;
-    }
-    if (d->releaseAt != 0 && d->frames >= d->releaseAt) {
-        d->releaseAt = 0;
-        Platform::releaseFreeMemory();
     }
     ++d->frames;
 }
