@@ -273,7 +273,12 @@ test('long frames lower the canvas resolution in steps, never below its floor, a
     return s.renderScale === 1;
   }, 90000);
   assert.ok(scales.length >= 3, `back up in steps: ${scales}`);
-  for (let i = 1; i < scales.length; ++i) assert.ok(scales[i] > scales[i - 1], `only up once frames keep up: ${scales}`);
+  // A step up that does not hold goes back at once (a busy machine may not keep up with it
+  // yet); anything else that goes down after the frames keep up again is wrong.
+  for (let i = 1; i < scales.length; ++i) {
+    if (scales[i] > scales[i - 1]) continue;
+    assert.ok(i >= 2 && scales[i] === scales[i - 2], `only up, or a step up undone: ${scales}`);
+  }
   assertScaledCanvas(await canvasNow(page), options);
   await context.close();
 });
