@@ -13,6 +13,7 @@
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItem.h"
 #include "engine/ui/TableView.h"
+#include "support/DesignScreen.h"
 
 using namespace engine;
 
@@ -22,10 +23,8 @@ constexpr float kFrame = 1.0f / 60;
 class FocusTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        testsupport::useDesignScreen();
         Director* d = Director::getInstance();
-        d->reset();
-        d->setFrameSize(Size(480, 800));
-        d->setDesignResolutionSize(480, 800);
         focus()->reset();
         d->setFocusHandler(focus());
         scene_ = Scene::create();

@@ -28,6 +28,7 @@
 #include "store/GuideItemStoreLayerLoader.h"
 #include "store/NormalItemStoreLayerLoader.h"
 #include "support/TempDir.h"
+#include "support/DesignScreen.h"
 
 using namespace engine;
 
@@ -36,10 +37,7 @@ namespace {
 class BackKeyTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Director* d = Director::getInstance();
-        d->reset();
-        d->setFrameSize(Size(480, 800));
-        d->setDesignResolutionSize(480, 800);
+        testsupport::useDesignScreen();
         FileUtils::getInstance()->setWritablePath(data_.path() + "/");
         UserDefault::getInstance()->reset();
         ZephyxDataMgr::destroyInstanceForTests();

@@ -22,6 +22,7 @@
 #include "store/BuySuccDialog.h"
 #include "store/BuySuccDialogLoader.h"
 #include "support/CaseName.h"
+#include "support/DesignScreen.h"
 
 using namespace engine;
 
@@ -67,10 +68,8 @@ public:
 class DialogTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        testsupport::useDesignScreen();
         Director* d = Director::getInstance();
-        d->reset();
-        d->setFrameSize(Size(480, 800));
-        d->setDesignResolutionSize(480, 800);
         useResources(ZEPHYX_TEST_RESOURCES);
         Scene* scene = Scene::create();
         owner_ = OwnerLayer::create();

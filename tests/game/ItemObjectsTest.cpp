@@ -20,6 +20,7 @@
 #include "hero/Zephyx.h"
 #include "shell/AppShell.h"
 #include "support/TestEnvironment.h"
+#include "support/DesignScreen.h"
 #include "objects/EffectMgr.h"
 #include "world/items/CoinNode.h"
 #include "world/items/ItemLoaders.h"
@@ -35,10 +36,8 @@ using testsupport::logged;
 class ItemObjectsTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        testsupport::useDesignScreen();
         engine::Director* d = engine::Director::getInstance();
-        d->reset();
-        d->setFrameSize(engine::Size(480, 800));
-        d->setDesignResolutionSize(480, 800);
         engine::FileUtils::getInstance()->setResourceRoot(ZEPHYX_TEST_RESOURCES);
         engine::FileUtils::getInstance()->setSearchPaths(AppShell::searchPathsFor("iphone"));
         library_ = engine::NodeLoaderLibrary::newDefaultNodeLoaderLibrary();

@@ -15,6 +15,7 @@
 #include "shell/AppShell.h"
 #include "support/FaultyFileSystem.h"
 #include "support/TempDir.h"
+#include "support/DesignScreen.h"
 
 using namespace engine;
 using testsupport::FaultyFileSystem;
@@ -26,10 +27,7 @@ class SaveNoticeTest : public ::testing::Test {
 protected:
     void SetUp() override {
         setLogLevel(LogLevel::Silent);
-        Director* d = Director::getInstance();
-        d->reset();
-        d->setFrameSize(Size(480, 800));
-        d->setDesignResolutionSize(480, 800);
+        testsupport::useDesignScreen();
         FileUtils::getInstance()->setResourceRoot(ZEPHYX_TEST_RESOURCES);
         FileUtils::getInstance()->setSearchPaths(AppShell::searchPathsFor("iphone"));
         FileUtils::getInstance()->setWritablePath(dir_.path());
@@ -122,9 +120,7 @@ TEST_F(SaveNoticeTest, StaysInsideWhatTheScreenShowsAtEveryShape) {
     data()->addMoney(1);
     for (Size frame : {Size(480, 800), Size(1080, 2400), Size(1280, 720), Size(768, 1024)}) {
         SCOPED_TRACE(std::to_string(int(frame.width)) + "x" + std::to_string(int(frame.height)));
-        Director::getInstance()->reset();
-        Director::getInstance()->setFrameSize(frame);
-        Director::getInstance()->setDesignResolutionSize(480, 800);
+        testsupport::useDesignScreen(frame);
         SaveNotice* notice = openScreen();
         notice->getParent()->setScale(0.8f);   // as a layout's adaptation may shrink its screen
         frames(30);

@@ -31,6 +31,7 @@
 #include "shell/WelcomeScene.h"
 #include "support/TempDir.h"
 #include "support/CaseName.h"
+#include "support/DesignScreen.h"
 
 using namespace engine;
 
@@ -39,10 +40,7 @@ namespace {
 class ShellTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Director* d = Director::getInstance();
-        d->reset();
-        d->setFrameSize(Size(480, 800));
-        d->setDesignResolutionSize(480, 800);
+        testsupport::useDesignScreen();
         FileUtils::getInstance()->setWritablePath(data_.path() + "/");
         UserDefault::getInstance()->reset();
         ZephyxDataMgr::destroyInstanceForTests();

@@ -40,6 +40,7 @@
 #include "support/TempDir.h"
 #include "support/CaseName.h"
 #include "support/TestEnvironment.h"
+#include "support/DesignScreen.h"
 
 using namespace engine;
 
@@ -79,10 +80,8 @@ std::string text(const Node* label) { return StoreMembers::textOf(label); }
 class StoreTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        testsupport::useDesignScreen();
         Director* d = Director::getInstance();
-        d->reset();
-        d->setFrameSize(Size(480, 800));
-        d->setDesignResolutionSize(480, 800);
         Input::getInstance()->reset();
         FileUtils::getInstance()->setWritablePath(data_.path() + "/");
         FileUtils::getInstance()->setResourceRoot(ZEPHYX_TEST_RESOURCES);

@@ -19,6 +19,7 @@
 #include "shell/AppShell.h"
 #include "support/TempDir.h"
 #include "support/TestEnvironment.h"
+#include "support/DesignScreen.h"
 #include "world/GameLayer.h"
 #include "world/GameScene.h"
 
@@ -46,10 +47,7 @@ inline std::string plistOf(const std::vector<ConfAction>& actions) {
 class HeroTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Director* d = engine::Director::getInstance();
-        d->reset();
-        d->setFrameSize(engine::Size(480, 800));
-        d->setDesignResolutionSize(480, 800);
+        testsupport::useDesignScreen();
         engine::FileUtils::getInstance()->setWritablePath(data_.path() + "/");
         ZephyxDataMgr::destroyInstanceForTests();
         TaskManager::destroyInstanceForTests();
