@@ -90,6 +90,19 @@ protected:
         EXPECT_NE(root, nullptr) << reader->getLastError();
         return root;
     }
+    // A red screen with a 100 x 50 render target cleared to blue at its centre, drawn once.
+    RenderTexture* showBlueTargetOnRed() {
+        Scene* scene = Scene::create();
+        scene->addChild(ColorLayer::create(Color4B(255, 0, 0, 255)));
+        RenderTexture* rt = RenderTexture::create(100, 50);
+        if (!rt || !rt->beginWithClear(0, 0, 1, 1)) return nullptr;
+        rt->end();
+        rt->setPosition(Vec2(240, 400));
+        scene->addChild(rt);
+        Director::getInstance()->runWithScene(scene);
+        shoot();
+        return rt;
+    }
     testsupport::TempDir dir;
 };
 
@@ -193,17 +206,9 @@ TEST_F(HeadlessRenderTest, LandscapeScreenShowsAPortraitViewportBetweenBars) {
 }
 
 TEST_F(HeadlessRenderTest, AResizedSurfaceKeepsPicturesAndDrawnTargets) {
-    Scene* scene = Scene::create();
-    scene->addChild(ColorLayer::create(Color4B(255, 0, 0, 255)));
     // A render target drawn before the resize (like the level-finish still picture).
-    RenderTexture* rt = RenderTexture::create(100, 50);
+    RenderTexture* rt = showBlueTargetOnRed();
     ASSERT_NE(rt, nullptr);
-    ASSERT_TRUE(rt->beginWithClear(0, 0, 1, 1));
-    rt->end();
-    rt->setPosition(Vec2(240, 400));
-    scene->addChild(rt);
-    Director::getInstance()->runWithScene(scene);
-    shoot();
     ASSERT_TRUE(Platform::getInstance()->resizeSurface(1080, 1920));
     EXPECT_EQ(Director::getInstance()->getFrameSize(), Size(1080, 1920));
     Image shot = shoot();
@@ -220,16 +225,8 @@ TEST_F(HeadlessRenderTest, AResizedSurfaceKeepsPicturesAndDrawnTargets) {
 
 TEST_F(HeadlessRenderTest, ATargetDrawnAgainOnANewSurfaceShowsItsNewPictureOnTheNext) {
     // The picture is read back only when a surface goes: what was drawn last must come back.
-    Scene* scene = Scene::create();
-    scene->addChild(ColorLayer::create(Color4B(255, 0, 0, 255)));
-    RenderTexture* rt = RenderTexture::create(100, 50);
+    RenderTexture* rt = showBlueTargetOnRed();
     ASSERT_NE(rt, nullptr);
-    ASSERT_TRUE(rt->beginWithClear(0, 0, 1, 1));
-    rt->end();
-    rt->setPosition(Vec2(240, 400));
-    scene->addChild(rt);
-    Director::getInstance()->runWithScene(scene);
-    shoot();
     ASSERT_TRUE(Platform::getInstance()->resizeSurface(1080, 1920));
     ASSERT_TRUE(rt->beginWithClear(0, 1, 0, 1));   // green now, drawn on the new surface
     rt->end();
