@@ -15,7 +15,7 @@ OPTIONS=("$@")
 PACKAGES=(
   cmake make g++ pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
-  libpugixml-dev
+  libpng-dev libpugixml-dev
 )
 if ! has_option --play; then
   # Tests and benchmarks; a real X server, a window manager and synthetic input for the

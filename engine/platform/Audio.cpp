@@ -1,10 +1,10 @@
 #include "engine/platform/Audio.h"
 #include <SDL.h>
-#include <SDL_mixer.h>
 #include <atomic>
 #include <map>
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/platform/MixerLibrary.h"
 
 namespace engine {
 
@@ -17,6 +17,7 @@ void onMusicFinished() { gMusicFinished.fetch_add(1); }
 struct Audio::Impl {
     std::map<std::string, Mix_Music*> music;    // by full path
     std::map<std::string, Mix_Chunk*> effects;  // by full path
+    const MixerLibrary* mix = nullptr;          // set while the device is open
     Mix_Music* current = nullptr;
     unsigned finishedAtPlay = 0;                // gMusicFinished when the track started
     bool wantedLoop = false;
@@ -32,30 +33,38 @@ Audio::Audio() : impl_(new Impl()) {
         log("Audio: no audio subsystem (%s); sounds are silent", SDL_GetError());
         return;
     }
-    Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        log("Audio: no audio device (%s); sounds are silent", Mix_GetError());
+    const MixerLibrary* mix = MixerLibrary::get();
+    if (!mix) {
+        log("Audio: no sound library (%s); sounds are silent", SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }
-    Mix_AllocateChannels(16);
-    Mix_HookMusicFinished(onMusicFinished);
+    mix->Init(MIX_INIT_MP3 | MIX_INIT_OGG);
+    if (mix->OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        log("Audio: no audio device (%s); sounds are silent", SDL_GetError());
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return;
+    }
+    mix->AllocateChannels(16);
+    mix->HookMusicFinished(onMusicFinished);
+    impl_->mix = mix;
     device_ = true;
 }
 
 void Audio::shutdown() {
     if (!device_) return;
-    Mix_HaltMusic();
-    Mix_HaltChannel(-1);
-    Mix_HookMusicFinished(nullptr);
-    for (auto& m : impl_->music) Mix_FreeMusic(m.second);
-    for (auto& e : impl_->effects) Mix_FreeChunk(e.second);
+    impl_->mix->HaltMusic();
+    impl_->mix->HaltChannel(-1);
+    impl_->mix->HookMusicFinished(nullptr);
+    for (auto& m : impl_->music) impl_->mix->FreeMusic(m.second);
+    for (auto& e : impl_->effects) impl_->mix->FreeChunk(e.second);
     impl_->music.clear();
     impl_->effects.clear();
     impl_->current = nullptr;
-    Mix_CloseAudio();
-    Mix_Quit();
+    impl_->mix->CloseAudio();
+    impl_->mix->Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    impl_->mix = nullptr;
     device_ = false;
 }
 
@@ -68,7 +77,7 @@ T* loadCached(std::map<std::string, T*>& cache, const std::string& path, Loader 
     if (it != cache.end()) return it->second;
     T* item = load(full.c_str());
     if (!item) {
-        logError("Audio: cannot load %s '%s': %s", what, full.c_str(), Mix_GetError());
+        logError("Audio: cannot load %s '%s': %s", what, full.c_str(), SDL_GetError());
         return nullptr;
     }
     cache[full] = item;
@@ -78,7 +87,7 @@ T* loadCached(std::map<std::string, T*>& cache, const std::string& path, Loader 
 
 void Audio::preloadBackgroundMusic(const std::string& path) {
     musicRequests_.push_back("preload " + path);
-    if (device_) loadCached(impl_->music, path, Mix_LoadMUS, "music");
+    if (device_) loadCached(impl_->music, path, impl_->mix->LoadMUS, "music");
 }
 
 void Audio::playBackgroundMusic(const std::string& path, bool loop) {
@@ -87,12 +96,12 @@ void Audio::playBackgroundMusic(const std::string& path, bool loop) {
     musicLoop_ = loop;
     musicState_ = MusicState::Playing;
     if (device_) {
-        if (Mix_Music* m = loadCached(impl_->music, path, Mix_LoadMUS, "music")) {
-            if (Mix_PlayMusic(m, loop ? -1 : 1) != 0)
-                logError("Audio: cannot play '%s': %s", path.c_str(), Mix_GetError());
+        if (Mix_Music* m = loadCached(impl_->music, path, impl_->mix->LoadMUS, "music")) {
+            if (impl_->mix->PlayMusic(m, loop ? -1 : 1) != 0)
+                logError("Audio: cannot play '%s': %s", path.c_str(), SDL_GetError());
             impl_->current = m;
         } else {
-            Mix_HaltMusic();
+            impl_->mix->HaltMusic();
             impl_->current = nullptr;
         }
     }
@@ -103,7 +112,7 @@ void Audio::playBackgroundMusic(const std::string& path, bool loop) {
 void Audio::stopBackgroundMusic() {
     musicRequests_.push_back("stop");
     musicState_ = MusicState::Stopped;
-    if (device_) Mix_HaltMusic();
+    if (device_) impl_->mix->HaltMusic();
     impl_->finishedAtPlay = gMusicFinished.load();
 }
 
@@ -111,14 +120,14 @@ void Audio::pauseBackgroundMusic() {
     musicRequests_.push_back("pause");
     if (getMusicState() != MusicState::Playing) return;
     musicState_ = MusicState::Paused;
-    if (device_) Mix_PauseMusic();
+    if (device_) impl_->mix->PauseMusic();
 }
 
 void Audio::resumeBackgroundMusic() {
     musicRequests_.push_back("resume");
     if (getMusicState() != MusicState::Paused) return;
     musicState_ = MusicState::Playing;
-    if (device_) Mix_ResumeMusic();
+    if (device_) impl_->mix->ResumeMusic();
 }
 
 Audio::MusicState Audio::getMusicState() const {
@@ -131,7 +140,7 @@ Audio::MusicState Audio::getMusicState() const {
 bool Audio::isBackgroundMusicPlaying() const { return getMusicState() == MusicState::Playing; }
 
 void Audio::preloadEffect(const std::string& path) {
-    if (device_) loadCached(impl_->effects, path, Mix_LoadWAV, "effect");
+    if (device_) loadCached(impl_->effects, path, impl_->mix->LoadWAV, "effect");
 }
 
 unsigned Audio::playEffect(const std::string& path) {
@@ -139,16 +148,16 @@ unsigned Audio::playEffect(const std::string& path) {
     uncutEffects_.push_back(path);
     unsigned id = nextEffectId_++;
     if (!device_) return id;
-    if (Mix_Chunk* c = loadCached(impl_->effects, path, Mix_LoadWAV, "effect")) {
+    if (Mix_Chunk* c = loadCached(impl_->effects, path, impl_->mix->LoadWAV, "effect")) {
         // All channels busy is normal under a burst of pick-ups; the sound is just skipped.
-        Mix_PlayChannel(-1, c, 0);
+        impl_->mix->PlayChannel(-1, c, 0);
     }
     return id;
 }
 
 void Audio::stopAllEffects() {
     uncutEffects_.clear();
-    if (device_) Mix_HaltChannel(-1);
+    if (device_) impl_->mix->HaltChannel(-1);
 }
 
 void Audio::clearRequestLog() {

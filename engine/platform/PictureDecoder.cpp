@@ -8,6 +8,9 @@
 #endif
 #include <cstring>
 #include <vector>
+#ifndef __EMSCRIPTEN__
+#include <png.h>
+#endif
 
 namespace engine {
 
@@ -30,8 +33,38 @@ bool PictureDecoder::isBusy(const std::string& path) const {
     return std::find(busy_.begin(), busy_.end(), path) != busy_.end();
 }
 
+namespace {
+#ifndef __EMSCRIPTEN__
+// PNGs go from libpng straight into the RGBA buffer the picture keeps: no surface of
+// SDL_image's, no converted copy of it and no copy of that, three fresh buffers that were
+// faulted in page by page (most of the time the first screen's backdrop took to read).
+bool readPng(const std::string& path, PictureDecoder::Picture* p) {
+    png_image image;
+    std::memset(&image, 0, sizeof image);
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&image, path.c_str())) return false;   // not a PNG, or unreadable
+    image.format = PNG_FORMAT_RGBA;
+    std::vector<uint8_t> rgba(PNG_IMAGE_SIZE(image));
+    if (!png_image_finish_read(&image, nullptr, rgba.data(), 0, nullptr)) {
+        png_image_free(&image);
+        return false;
+    }
+    p->width = static_cast<int>(image.width);
+    p->height = static_cast<int>(image.height);
+    p->shown = ShownPixels::cut(p->width, p->height, std::move(rgba));
+    p->ok = true;
+    return true;
+}
+#endif
+}  // namespace
+
 PictureDecoder::Picture PictureDecoder::decode(const std::string& fullPath) {
     Picture p;
+#ifndef __EMSCRIPTEN__
+    // Anything libpng cannot read goes to SDL_image, which knows the other kinds and says
+    // what is wrong with a broken file.
+    if (readPng(fullPath, &p)) return p;
+#endif
     SDL_Surface* loaded = IMG_Load(fullPath.c_str());
     if (!loaded) {
         p.error = IMG_GetError();

@@ -73,6 +73,10 @@ def _clean(img):
 
 def write_png(img, path):
     os.makedirs(os.path.dirname(path), exist_ok=True)
+    # A picture with no translucent pixel goes without its alpha channel: a quarter less to
+    # inflate, and the full-screen backdrops are read on the way to the first frame.
+    if img.mode == "RGBA" and img.getextrema()[3] == (255, 255):
+        img = img.convert("RGB")
     _clean(img).save(path, "PNG", optimize=True)
 
 

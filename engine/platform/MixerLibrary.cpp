@@ -1,0 +1,51 @@
+#include "engine/platform/MixerLibrary.h"
+
+#include <SDL.h>
+
+namespace engine {
+
+namespace {
+#ifdef __EMSCRIPTEN__
+MixerLibrary linked() {
+    return {Mix_Init,     Mix_Quit,      Mix_OpenAudio,  Mix_CloseAudio,  Mix_AllocateChannels, Mix_HookMusicFinished,
+            Mix_LoadMUS,  Mix_FreeMusic, Mix_PlayMusic,  Mix_HaltMusic,   Mix_PauseMusic,       Mix_ResumeMusic,
+            Mix_LoadWAV,  Mix_FreeChunk, Mix_PlayChannel, Mix_HaltChannel};
+}
+#else
+template <typename F>
+bool find(void* library, const char* name, F* out) {
+    *out = reinterpret_cast<F>(SDL_LoadFunction(library, name));
+    return *out != nullptr;
+}
+
+// Every function or none: a mixer too old to have one of them is no mixer.
+bool loadAll(MixerLibrary* m) {
+    void* library = SDL_LoadObject("libSDL2_mixer-2.0.so.0");
+    if (!library) return false;   // SDL_GetError() says why
+    const bool all = find(library, "Mix_Init", &m->Init) && find(library, "Mix_Quit", &m->Quit) &&
+                     find(library, "Mix_OpenAudio", &m->OpenAudio) && find(library, "Mix_CloseAudio", &m->CloseAudio) &&
+                     find(library, "Mix_AllocateChannels", &m->AllocateChannels) &&
+                     find(library, "Mix_HookMusicFinished", &m->HookMusicFinished) &&
+                     find(library, "Mix_LoadMUS", &m->LoadMUS) && find(library, "Mix_FreeMusic", &m->FreeMusic) &&
+                     find(library, "Mix_PlayMusic", &m->PlayMusic) && find(library, "Mix_HaltMusic", &m->HaltMusic) &&
+                     find(library, "Mix_PauseMusic", &m->PauseMusic) && find(library, "Mix_ResumeMusic", &m->ResumeMusic) &&
+                     find(library, "Mix_LoadWAV", &m->LoadWAV) && find(library, "Mix_FreeChunk", &m->FreeChunk) &&
+                     find(library, "Mix_PlayChannel", &m->PlayChannel) && find(library, "Mix_HaltChannel", &m->HaltChannel);
+    if (!all) SDL_UnloadObject(library);   // kept loaded otherwise: sound plays until exit
+    return all;
+}
+#endif
+}  // namespace
+
+const MixerLibrary* MixerLibrary::get() {
+#ifdef __EMSCRIPTEN__
+    static const MixerLibrary mixer = linked();
+    return &mixer;
+#else
+    static MixerLibrary mixer;
+    static const bool loaded = loadAll(&mixer);
+    return loaded ? &mixer : nullptr;
+#endif
+}
+
+}  // namespace engine

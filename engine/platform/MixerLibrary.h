@@ -1,0 +1,33 @@
+#pragma once
+// SDL_mixer's functions, found when sound first starts instead of when the program starts.
+// The mixer brings some two dozen shared libraries of its own (every codec it can play,
+// and theirs); loading them was a fifth of the time to the first frame, which has no
+// sound. The browser build links the mixer in and uses it directly.
+#include <SDL_mixer.h>
+
+namespace engine {
+
+struct MixerLibrary {
+    int (*Init)(int flags);
+    void (*Quit)();
+    int (*OpenAudio)(int frequency, Uint16 format, int channels, int chunksize);
+    void (*CloseAudio)();
+    int (*AllocateChannels)(int count);
+    void (*HookMusicFinished)(void (*done)());
+    Mix_Music* (*LoadMUS)(const char* file);
+    void (*FreeMusic)(Mix_Music* music);
+    int (*PlayMusic)(Mix_Music* music, int loops);
+    int (*HaltMusic)();
+    void (*PauseMusic)();
+    void (*ResumeMusic)();
+    Mix_Chunk* (*LoadWAV)(const char* file);
+    void (*FreeChunk)(Mix_Chunk* chunk);
+    int (*PlayChannel)(int channel, Mix_Chunk* chunk, int loops);
+    int (*HaltChannel)(int channel);
+
+    // The library, loaded on the first call; nullptr when it cannot be (the reason is in
+    // SDL_GetError()), and then the game plays silently.
+    static const MixerLibrary* get();
+};
+
+}  // namespace engine
