@@ -22,12 +22,6 @@
 namespace {
 constexpr unsigned long kDrawEvery = 8;
 
-double threadSeconds() {
-    timespec t;
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + t.tv_nsec * 1e-9;
-}
-
 std::string runningScene() {
     engine::Scene* s = engine::Director::getInstance()->getRunningScene();
     return s ? s->getClassName() : "";
@@ -51,9 +45,9 @@ void BM_LiveRunLogic(benchmark::State& state) {
         bool started = false;
         for (;;) {
             const std::string before = runningScene();
-            const double c0 = threadSeconds();
+            const double c0 = LiveGame::threadSeconds();
             const double t = game.stepTimed();
-            const double c = threadSeconds() - c0;
+            const double c = LiveGame::threadSeconds() - c0;
             if (t < 0) break;
             // Drawn now and then, untimed, as a window would: pictures get their renderer
             // copies in drawing, not in the logic (the level-up screen's still draws the run).

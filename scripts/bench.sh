@@ -86,7 +86,9 @@ for size, aims in [("480/800", [("median", "median_ms", 0.7)]), ("1080/2400", [(
     if not b:
         continue
     for label, key, aim in aims:
-        row(f"run drawing {size.replace('/', 'x')} {label}", f"{b[key]:.2f} ms", f"<= {aim} ms", b[key] <= aim)
+        row(f"run drawing {size.replace('/', 'x')} {label} (thread CPU)", f"{b[key]:.2f} ms", f"<= {aim} ms", b[key] <= aim)
+    if "wall_median_ms" in b:
+        row(f"  the same by the clock, median / p95", f"{b['wall_median_ms']:.2f} / {b['wall_p95_ms']:.2f} ms", "-", None)
     row(f"  live frames drawn {size.replace('/', 'x')}", f"{int(b['live_frames'])} (max {b['max_ms']:.1f} ms)", "-", None)
 b = counters("logic", "BM_LiveRunLogic")
 if b:

@@ -7,6 +7,7 @@
 //   options.saveStars = 400;
 //   LiveGame game(1080, 2400, options);
 //   while (game.step()) if (game.isHeroLive()) times.push_back(game.drawTimed());
+#include <time.h>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -101,11 +102,23 @@ public:
         return director->isEnding() ? -1 : t;
     }
 
-    // Draws the running scene as the window would show it now; its time in seconds.
-    double drawTimed() {
-        const double start = engine::Clock::now();
+    // The CPU time this thread has used, in seconds: on a shared machine the time another
+    // program runs on this core lands on the clock but not here.
+    static double threadSeconds() {
+        timespec t;
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return static_cast<double>(t.tv_sec) + t.tv_nsec * 1e-9;
+    }
+
+    // One drawn frame's time in seconds: the drawing thread's CPU time and by the clock.
+    struct DrawTime {
+        double cpu = 0, wall = 0;
+    };
+    // Draws the running scene as the window would show it now.
+    DrawTime drawTimed() {
+        const double start = engine::Clock::now(), startCpu = threadSeconds();
         engine::Director::getInstance()->redraw();
-        return engine::Clock::now() - start;
+        return DrawTime{threadSeconds() - startCpu, engine::Clock::now() - start};
     }
 
     // The run's layer while a run is on the stage, else null.

@@ -1,13 +1,13 @@
 #include "engine/platform/FontRasterizer.h"
 
 #include <SDL.h>
-#include <SDL_ttf.h>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <map>
 #include "engine/base/Log.h"
+#include "engine/platform/FontLibrary.h"
 
 namespace engine {
 
@@ -18,10 +18,17 @@ std::map<std::pair<std::string, int>, TTF_Font*>& fonts() {
     return f;
 }
 
+// Set by the first font opened: everything else here works on an open font.
+const FontLibrary* ttf = nullptr;
+
 TTF_Font* openFont(const std::string& path, int size) {
-    if (!TTF_WasInit()) {
-        if (TTF_Init() != 0) {
-            logError("FontRasterizer: TTF_Init failed: %s", TTF_GetError());
+    if (!ttf && !(ttf = FontLibrary::get())) {
+        logError("FontRasterizer: no text library (%s); labels stay empty", SDL_GetError());
+        return nullptr;
+    }
+    if (!ttf->WasInit()) {
+        if (ttf->Init() != 0) {
+            logError("FontRasterizer: TTF_Init failed: %s", SDL_GetError());
             return nullptr;
         }
         // Fonts stay open for the process; close them at exit so nothing is left behind.
@@ -35,9 +42,9 @@ TTF_Font* openFont(const std::string& path, int size) {
     auto key = std::make_pair(path, size);
     auto it = fonts().find(key);
     if (it != fonts().end()) return it->second;
-    TTF_Font* font = TTF_OpenFont(path.c_str(), size);
+    TTF_Font* font = ttf->OpenFont(path.c_str(), size);
     if (!font) {
-        logError("FontRasterizer: cannot open '%s': %s", path.c_str(), TTF_GetError());
+        logError("FontRasterizer: cannot open '%s': %s", path.c_str(), SDL_GetError());
         return nullptr;
     }
     fonts()[key] = font;
@@ -46,7 +53,7 @@ TTF_Font* openFont(const std::string& path, int size) {
 
 int textWidth(TTF_Font* font, const std::string& s) {
     int w = 0, h = 0;
-    if (s.empty() || TTF_SizeUTF8(font, s.c_str(), &w, &h) != 0) return 0;
+    if (s.empty() || ttf->SizeUTF8(font, s.c_str(), &w, &h) != 0) return 0;
     return w;
 }
 
@@ -87,7 +94,7 @@ std::vector<std::string> breakLines(TTF_Font* font, const std::string& text, flo
 
 int FontRasterizer::lineHeight(const std::string& fontPath, int pointSize) {
     TTF_Font* font = openFont(fontPath, pointSize);
-    return font ? TTF_FontLineSkip(font) : 0;
+    return font ? ttf->FontLineSkip(font) : 0;
 }
 
 bool FontRasterizer::layout(const std::string& fontPath, int pointSize, const std::string& text, float wrapWidth,
@@ -95,7 +102,7 @@ bool FontRasterizer::layout(const std::string& fontPath, int pointSize, const st
     TTF_Font* font = openFont(fontPath, pointSize);
     if (!font) return false;
     out->lines = breakLines(font, text, wrapWidth);
-    out->lineSkip = TTF_FontLineSkip(font);
+    out->lineSkip = ttf->FontLineSkip(font);
     int w = 0;
     for (const auto& l : out->lines) w = std::max(w, textWidth(font, l));
     int h = out->lineSkip * static_cast<int>(out->lines.size());
@@ -144,7 +151,7 @@ bool FontRasterizer::render(const std::string& fontPath, int pointSize, const La
     SDL_Color white{255, 255, 255, 255};
     for (size_t li = 0; li < layout.lines.size(); ++li) {
         if (layout.lines[li].empty()) continue;
-        SDL_Surface* raw = TTF_RenderUTF8_Blended(font, layout.lines[li].c_str(), white);
+        SDL_Surface* raw = ttf->RenderUTF8_Blended(font, layout.lines[li].c_str(), white);
         if (!raw) continue;
         SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
         SDL_FreeSurface(raw);
@@ -157,9 +164,10 @@ bool FontRasterizer::render(const std::string& fontPath, int pointSize, const La
 }
 
 void FontRasterizer::closeAll() {
-    for (auto& kv : fonts()) TTF_CloseFont(kv.second);
+    if (!ttf) return;   // no font was ever opened
+    for (auto& kv : fonts()) ttf->CloseFont(kv.second);
     fonts().clear();
-    if (TTF_WasInit()) TTF_Quit();
+    if (ttf->WasInit()) ttf->Quit();
 }
 
 }  // namespace engine

@@ -11,6 +11,7 @@
 #include "engine/base/Log.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/DisplayPixels.h"
+#include "engine/platform/FontLibrary.h"
 #include "engine/platform/GamepadInput.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/PictureDecoder.h"
@@ -124,6 +125,7 @@ bool Platform::open(const PlatformConfig& config) {
         logError("Platform: bad surface size %d x %d", config.width, config.height);
         return false;
     }
+    FontLibrary::preload();   // beside SDL's start and the first pictures' reading
     if (config.headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
         logError("Platform: SDL could not start: %s", SDL_GetError());

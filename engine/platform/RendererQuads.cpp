@@ -32,13 +32,13 @@ uint32_t packTint(Color4B c) {
     return static_cast<uint32_t>(c.r) << 24 | static_cast<uint32_t>(c.g) << 16 | static_cast<uint32_t>(c.b) << 8 | c.a;
 }
 
-PixelBox roundedPart(const Rect& r) {
+inline PixelBox roundedPart(const Rect& r) {
     const int x0 = roundInt(r.origin.x), y0 = roundInt(r.origin.y);
     const int x1 = roundInt(r.origin.x + r.size.width), y1 = roundInt(r.origin.y + r.size.height);
     return PixelBox{x0, y0, x1 - x0, y1 - y0};
 }
 
-PixelBox intersect(const PixelBox& a, const PixelBox& b) {
+inline PixelBox intersect(const PixelBox& a, const PixelBox& b) {
     const int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
     const int x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);
     return PixelBox{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};

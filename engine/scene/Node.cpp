@@ -19,10 +19,13 @@ ActionManager* actions() { return Director::getInstance()->getActionManager(); }
 // read from far memory: the next child to draw is fetched while this one draws. A sprite's
 // fields end within its first 288 bytes.
 inline void prefetchForDrawing(const Node* node) {
-    constexpr uintptr_t kLine = 64, kBytes = 288;
-    const uintptr_t start = reinterpret_cast<uintptr_t>(node);
-    for (uintptr_t line = start & ~(kLine - 1); line < start + kBytes; line += kLine)
-        __builtin_prefetch(reinterpret_cast<const void*>(line));
+    // Five lines from the one the node starts in: 288 bytes wherever it starts, with no loop.
+    const char* line = reinterpret_cast<const char*>(reinterpret_cast<uintptr_t>(node) & ~uintptr_t{63});
+    __builtin_prefetch(line);
+    __builtin_prefetch(line + 64);
+    __builtin_prefetch(line + 128);
+    __builtin_prefetch(line + 192);
+    __builtin_prefetch(line + 256);
 }
 
 // A retained copy of the children, so callbacks may add or remove children while the

@@ -1,0 +1,79 @@
+#include "engine/platform/FontLibrary.h"
+
+#include <SDL.h>
+#include <mutex>
+#include <thread>
+
+namespace engine {
+
+namespace {
+#ifdef __EMSCRIPTEN__
+FontLibrary linked() {
+    return {TTF_Init,  TTF_WasInit,  TTF_Quit,         TTF_OpenFont,
+            TTF_CloseFont, TTF_SizeUTF8, TTF_FontLineSkip, TTF_RenderUTF8_Blended};
+}
+#else
+template <typename F>
+bool find(void* library, const char* name, F* out) {
+    *out = reinterpret_cast<F>(SDL_LoadFunction(library, name));
+    return *out != nullptr;
+}
+
+// Every function or none: a library without one of them is not the one we were built for.
+bool loadAll(FontLibrary* f) {
+    void* library = SDL_LoadObject("libSDL2_ttf-2.0.so.0");
+    if (!library) return false;   // SDL_GetError() says why
+    const bool all = find(library, "TTF_Init", &f->Init) && find(library, "TTF_WasInit", &f->WasInit) &&
+                     find(library, "TTF_Quit", &f->Quit) && find(library, "TTF_OpenFont", &f->OpenFont) &&
+                     find(library, "TTF_CloseFont", &f->CloseFont) && find(library, "TTF_SizeUTF8", &f->SizeUTF8) &&
+                     find(library, "TTF_FontLineSkip", &f->FontLineSkip) &&
+                     find(library, "TTF_RenderUTF8_Blended", &f->RenderUTF8_Blended);
+    if (!all) SDL_UnloadObject(library);   // kept loaded otherwise: fonts are used until exit
+    return all;
+}
+
+const FontLibrary* load() {
+    static FontLibrary library;
+    static const bool loaded = loadAll(&library);   // a second caller waits for the first
+    return loaded ? &library : nullptr;
+}
+
+// The loading thread, joined when the library is first asked for or at exit.
+struct Loader {
+    std::mutex mutex;
+    std::thread thread;
+    ~Loader() { join(); }
+    void join() {
+        std::lock_guard<std::mutex> lock(mutex);
+        if (thread.joinable() && thread.get_id() != std::this_thread::get_id()) thread.join();
+    }
+};
+Loader& loader() {
+    static Loader l;
+    return l;
+}
+#endif
+}  // namespace
+
+void FontLibrary::preload() {
+#ifndef __EMSCRIPTEN__
+    Loader& l = loader();
+    std::lock_guard<std::mutex> lock(l.mutex);
+    static bool started = false;
+    if (started) return;
+    started = true;
+    l.thread = std::thread([] { load(); });
+#endif
+}
+
+const FontLibrary* FontLibrary::get() {
+#ifdef __EMSCRIPTEN__
+    static const FontLibrary library = linked();
+    return &library;
+#else
+    loader().join();
+    return load();
+#endif
+}
+
+}  // namespace engine
