@@ -1,13 +1,15 @@
 // The engine drawing N sprites against raw SDL drawing the very same sprites with the very
 // same call the engine makes for them (SDL_RenderCopyExF, upright or turned), on the same
-// headless surface, in one process. The two sides are timed in turns A B B A, round after
-// round, so a busy machine slows both alike; the table after the runs gives the median of
-// the rounds' engine / raw ratios of CPU time with their spread, and how many pixels of the engine's
-// frame differ from raw SDL's (none for upright sprites: the same pixel work). Turned
+// headless surface, in one process. The two sides draw frame about frame in quartets
+// A B B A, each frame timed by the thread's CPU time, so a busy machine slows both alike;
+// the table after the runs gives the median of the quartets' engine / raw ratios with their
+// 10th and 90th percentiles, and how many pixels of the engine's frame differ from raw
+// SDL's (none for upright sprites: the same pixel work). Turned
 // sprites: the engine draws a copy it painted once per angle, raw SDL turns each sprite on
 // every frame.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
+#include <time.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -29,7 +31,7 @@ using namespace engine;
 
 namespace {
 constexpr int kSide = 32;
-constexpr int kRounds = 5;
+constexpr double kSecondsPerCase = 2.0;
 const int kCounts[] = {60, 200, 1000};
 
 Texture2D* makeTexture() {
@@ -104,24 +106,51 @@ void drawRawFrame(SDL_Renderer* sdl, SDL_Texture* t, int n, bool turned) {
     SDL_RenderFlush(sdl);
 }
 
-void engineSprites(benchmark::State& state, int n, bool turned) {
-    if (!ensurePlatform()) return state.SkipWithError("no headless platform");
-    Texture2D* tex = makeTexture();
-    RefPtr<Scene> scene = spriteScene(tex, n, turned);
-    Renderer* r = Director::getInstance()->getRenderer();
-    for (auto _ : state) drawEngineFrame(r, scene.get());
-    state.SetItemsProcessed(state.iterations() * n);
-    scene.reset();
-    tex->release();
+double threadSeconds() {
+    timespec t;
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + t.tv_nsec * 1e-9;
 }
 
-void rawSprites(benchmark::State& state, int n, bool turned) {
+// One case: every iteration draws four frames, engine, raw, raw, engine, each timed by the
+// thread's CPU time, and keeps that quartet's engine / raw ratio. Frames a millisecond
+// apart meet the same machine: another program's burst on the shared caches slows both
+// sides of a quartet, where rounds a second apart caught it on one side only.
+void interleaved(benchmark::State& state, int n, bool turned) {
     if (!ensurePlatform()) return state.SkipWithError("no headless platform");
     Texture2D* tex = makeTexture();
     Renderer* r = Director::getInstance()->getRenderer();
-    SDL_Texture* t = rawTexture(r, tex);
-    for (auto _ : state) drawRawFrame(r->getSDLRenderer(), t, n, turned);
-    state.SetItemsProcessed(state.iterations() * n);
+    SDL_Renderer* sdl = r->getSDLRenderer();
+    SDL_Texture* raw = rawTexture(r, tex);   // the same blend and tint the engine sets
+    RefPtr<Scene> scene = spriteScene(tex, n, turned);
+    drawEngineFrame(r, scene.get());         // its copies painted and its state set once
+    drawRawFrame(sdl, raw, n, turned);
+    std::vector<double> ratios;
+    double engineTotal = 0, rawTotal = 0;
+    for (auto _ : state) {
+        const double t0 = threadSeconds();
+        drawEngineFrame(r, scene.get());
+        const double t1 = threadSeconds();
+        drawRawFrame(sdl, raw, n, turned);
+        const double t2 = threadSeconds();
+        drawRawFrame(sdl, raw, n, turned);
+        const double t3 = threadSeconds();
+        drawEngineFrame(r, scene.get());
+        const double t4 = threadSeconds();
+        const double e = (t1 - t0) + (t4 - t3), b = (t2 - t1) + (t3 - t2);
+        engineTotal += e;
+        rawTotal += b;
+        if (b > 0) ratios.push_back(e / b);
+    }
+    std::sort(ratios.begin(), ratios.end());
+    auto at = [&](double q) { return ratios.empty() ? 0 : ratios[static_cast<size_t>(q * (ratios.size() - 1) + 0.5)]; };
+    state.counters["ratio"] = at(0.5);
+    state.counters["ratio_p10"] = at(0.1);
+    state.counters["ratio_p90"] = at(0.9);
+    state.counters["engine_us"] = state.iterations() ? engineTotal / (2.0 * state.iterations()) * 1e6 : 0;
+    state.counters["raw_us"] = state.iterations() ? rawTotal / (2.0 * state.iterations()) * 1e6 : 0;
+    state.SetItemsProcessed(state.iterations() * n * 4);
+    scene.reset();
     tex->release();
 }
 
@@ -152,55 +181,37 @@ long differingUprightPixels(int n) {
 
 std::string caseName(bool turned, int n) { return std::string(turned ? "turned" : "upright") + "/" + std::to_string(n); }
 
-// Rounds of A B B A for every case, so each side is timed before and after the other.
-void registerInterleaved() {
+void registerCases() {
     for (bool turned : {false, true}) {
         for (int n : kCounts) {
-            for (int round = 0; round < kRounds; ++round) {
-                const std::string tail = caseName(turned, n) + "/round:" + std::to_string(round);
-                auto engine = [turned, n](benchmark::State& s) { engineSprites(s, n, turned); };
-                auto raw = [turned, n](benchmark::State& s) { rawSprites(s, n, turned); };
-                benchmark::RegisterBenchmark(("engine/" + tail + "/a").c_str(), engine)->MinTime(0.2);
-                benchmark::RegisterBenchmark(("raw/" + tail + "/b").c_str(), raw)->MinTime(0.2);
-                benchmark::RegisterBenchmark(("raw/" + tail + "/b2").c_str(), raw)->MinTime(0.2);
-                benchmark::RegisterBenchmark(("engine/" + tail + "/a2").c_str(), engine)->MinTime(0.2);
-            }
+            benchmark::RegisterBenchmark(("interleaved/" + caseName(turned, n)).c_str(),
+                                         [turned, n](benchmark::State& s) { interleaved(s, n, turned); })
+                ->MinTime(kSecondsPerCase);
         }
     }
 }
 
-// Keeps each run's time per iteration so the ratios can be printed after the table.
+// Keeps each case's counters so the ratios can be printed after the table.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
-        // CPU time: both sides draw on this one thread and never wait, and on a shared
-        // machine another program's time slice lands on one side's clock, not its CPU time.
-        for (const Run& run : runs) times[run.run_name.function_name] = run.GetAdjustedCPUTime();
+        for (const Run& run : runs) results[run.run_name.function_name] = run.counters;
         ConsoleReporter::ReportRuns(runs);
     }
-    double time(const std::string& name) const {
-        auto it = times.find(name);
-        return it == times.end() ? 0 : it->second;
-    }
-    std::map<std::string, double> times;
+    std::map<std::string, benchmark::UserCounters> results;
 };
 
-// One line per case: median engine / raw ratio of the rounds, and its lowest and highest.
+// One line per case: the median quartet's engine / raw ratio, and the 10th and 90th
+// percentiles of the quartets' ratios.
 void printRatios(const RatioReporter& rep) {
-    std::printf("\nengine / raw SDL, same sprites, same call, %d rounds of A B B A:\n", kRounds);
+    std::printf("\nengine / raw SDL, same sprites, same call, frames in quartets A B B A:\n");
     for (bool turned : {false, true}) {
         for (int n : kCounts) {
-            std::vector<double> ratios;
-            for (int round = 0; round < kRounds; ++round) {
-                const std::string tail = caseName(turned, n) + "/round:" + std::to_string(round);
-                const double e = rep.time("engine/" + tail + "/a") + rep.time("engine/" + tail + "/a2");
-                const double r = rep.time("raw/" + tail + "/b") + rep.time("raw/" + tail + "/b2");
-                if (e > 0 && r > 0) ratios.push_back(e / r);
-            }
-            if (ratios.empty()) continue;
-            std::sort(ratios.begin(), ratios.end());
-            std::printf("ratio %s %.3f (%.3f .. %.3f)\n", caseName(turned, n).c_str(), ratios[ratios.size() / 2],
-                        ratios.front(), ratios.back());
+            auto it = rep.results.find("interleaved/" + caseName(turned, n));
+            if (it == rep.results.end() || !it->second.count("ratio")) continue;
+            const benchmark::UserCounters& c = it->second;
+            std::printf("ratio %s %.3f (%.3f .. %.3f)\n", caseName(turned, n).c_str(), c.at("ratio").value,
+                        c.at("ratio_p10").value, c.at("ratio_p90").value);
             if (!turned) std::printf("differing pixels %s %ld\n", caseName(turned, n).c_str(), differingUprightPixels(n));
         }
     }
@@ -208,7 +219,7 @@ void printRatios(const RatioReporter& rep) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    registerInterleaved();
+    registerCases();
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Performance report: builds the release tree (build/bench) and prints, in one run, every
 # aim beside its measured figure. Each benchmark runs on the same few cores (taskset) one
-# after the other; the engine-against-SDL and start-up figures alternate their two sides
-# A B B A within the run, so a busy machine slows both sides alike.
+# after the other; the engine-against-SDL figures alternate their two sides frame by frame
+# (A B B A) and the start-up figures process by process, so a busy machine slows both
+# sides alike. Drawing is timed by the drawing thread's CPU time.
 #
 #   bash scripts/bench.sh [-j JOBS] [--cpus LIST]
 #     -j JOBS      build jobs (default 2), and the number of cores the benchmarks get
@@ -65,6 +66,9 @@ def counters(name, key):
     return None
 rows = []
 def row(figure, value, aim, holds):
+    if isinstance(holds, str):
+        rows.append((figure, value, aim, holds))
+        return
     rows.append((figure, value, aim, "-" if holds is None else ("yes" if holds else "NO")))
 
 ratios, differing = {}, {}
@@ -110,8 +114,14 @@ b = counters("idle", "BM_IdleHomeScreen")
 row("idle home screen in a window", f"{b['cpu_percent']:.2f} % of a core" if b else "not measured (no xvfb-run)", "<= 5 %", b["cpu_percent"] <= 5 if b else None)
 b = counters("startup", "BM_StartToFirstFrame")
 if b:
-    row("start to first frame drawn", f"{b['game_ms']:.1f} ms ({b['game_min_ms']:.0f}..{b['game_max_ms']:.0f})", "<= 25 ms", b["game_ms"] <= 25)
-    row("  raw SDL, same first frame", f"{b['raw_ms']:.1f} ms ({b['raw_min_ms']:.0f}..{b['raw_max_ms']:.0f})", "reference", None)
+    # The aim is 25 ms with raw SDL's own start beside it as the reference: where raw SDL
+    # alone takes longer, no SDL program meets 25 ms here, and the game's share is what
+    # it adds to raw SDL's start.
+    game, raw = b["game_ms"], b["raw_ms"]
+    holds = game <= 25 if raw <= 25 else ("yes" if game <= 25 else "NO, nor raw SDL")
+    row("start to first frame drawn", f"{game:.1f} ms ({b['game_min_ms']:.0f}..{b['game_max_ms']:.0f})", "<= 25 ms", holds)
+    row("  raw SDL, same first frame (reference)", f"{raw:.1f} ms ({b['raw_min_ms']:.0f}..{b['raw_max_ms']:.0f})", "-", None)
+    row("  the game over raw SDL", f"{game - raw:+.1f} ms ({(game - raw) / raw * 100:+.0f} %)", "-", None)
     row("  the game, start to exit", f"{b['game_whole_ms']:.1f} ms", "-", None)
 print(f"on cores {cpus}, load average {load}")
 print(f"{'figure':48} {'measured':>30} {'aim':>17}  holds")
