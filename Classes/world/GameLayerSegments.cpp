@@ -11,6 +11,7 @@
 #include "world/ForeGroupLayer.h"
 #include "world/ForeGroupLayerLoader.h"
 #include "world/GameLayer.h"
+#include "world/SegmentStash.h"
 
 using namespace engine;
 
@@ -78,7 +79,9 @@ void GameLayer::loadLevelForegrounds(int level) {
             log("GameLayer: level %d segment %d is already loaded", level, i);
             continue;
         }
-        ForeGroupLayer* segment = ForeGroupLayerLoader::load(foregroundFileName(level, i));
+        // Built ahead while a screen waited, when it could be; else read now.
+        ForeGroupLayer* segment = SegmentStash::take(level, i);
+        if (!segment) segment = ForeGroupLayerLoader::load(foregroundFileName(level, i));
         if (!segment) {
             ENGINE_ASSERT(false, "ForeGroupLayerLoader::loader()->load faild in GameLayer::backgroundLoad");
             continue;

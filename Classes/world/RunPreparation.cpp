@@ -8,6 +8,7 @@
 #include "engine/platform/TextureCache.h"
 #include "engine/sceneio/ScenePictures.h"
 #include "world/GameLayer.h"
+#include "world/SegmentStash.h"
 
 using namespace engine;
 
@@ -39,6 +40,12 @@ RunPreparation::RunPreparation(int level) {
     pieces_.push_back([] { GameLayer::openingTrackLength(); });
     for (const std::string& sound : GameLayer::runSoundFiles())
         pieces_.push_back([sound] { Audio::getInstance()->preloadEffect(sound); });
+    addSegmentBuilds(level);
+}
+
+// Last, so that their pictures have been decoded meanwhile and no build waits for one.
+void RunPreparation::addSegmentBuilds(int level) {
+    for (int i = 0; i < GameLayer::kSegmentsPerLevel; ++i) pieces_.push_back([level, i] { SegmentStash::build(level, i); });
 }
 
 void RunPreparation::addSegments(int level) {
@@ -60,7 +67,9 @@ void RunPreparation::startFor(int level) {
 
 void RunPreparation::startForSegments(int level) {
     std::unique_ptr<RunPreparation> segments(new RunPreparation());
-    segments->addSegments(GameLayer::clampLevel(level));
+    level = GameLayer::clampLevel(level);
+    segments->addSegments(level);
+    segments->addSegmentBuilds(level);
     schedule(std::move(segments), 0);
 }
 

@@ -3,6 +3,11 @@
 #include "WorldFixture.h"
 
 #include <set>
+#include <string>
+#include <vector>
+
+#include "engine/platform/FileUtils.h"
+#include "world/SegmentStash.h"
 
 using namespace worldtest;
 
@@ -62,6 +67,44 @@ TEST_F(WorldSegmentsTest, ARunStartsWithSegmentsZeroAndOneStackedFiftyToOneFifty
             EXPECT_EQ(layer->getCachedForeground(level, i)->getLevel(), level);
         }
     }
+}
+
+// The home screen builds the next run's segments ahead; the run takes exactly those, and
+// never segments built for another level or from another art set.
+TEST_F(WorldSegmentsTest, ARunTakesTheSegmentsBuiltAheadForItsLevelAndArtSetOnly) {
+    struct Case { const char* what; int builtFor, played; bool otherArtSet, taken; };
+    const Case cases[] = {{"same level", 3, 3, false, true},
+                          {"another level", 2, 3, false, false},
+                          {"another art set", 3, 3, true, false}};
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    for (const Case& c : cases) {
+        SegmentStash::clear();
+        const std::vector<std::string> paths = files->getSearchPaths();
+        if (c.otherArtSet) {
+            std::vector<std::string> other = paths;
+            other.insert(other.begin(), "ipadhd/");
+            files->setSearchPaths(other);
+        }
+        std::vector<ForeGroupLayer*> built;
+        for (int i = 0; i < GameLayer::kSegmentsPerLevel; ++i) built.push_back(SegmentStash::build(c.builtFor, i));
+        ASSERT_EQ(SegmentStash::count(), 5) << c.what;
+        ASSERT_EQ(SegmentStash::build(c.builtFor, 0), built[0]) << "a segment is built once";
+        files->setSearchPaths(paths);
+
+        GameLayer* layer = startRun(c.played);
+        ASSERT_NE(layer, nullptr);
+        EXPECT_EQ(SegmentStash::count(), c.taken ? 0 : 5) << c.what;
+        for (int i = 0; i < GameLayer::kSegmentsPerLevel; ++i) {
+            ForeGroupLayer* cached = layer->getCachedForeground(c.played, i);
+            ASSERT_NE(cached, nullptr) << c.what;
+            EXPECT_EQ(cached == built[i], c.taken) << c.what << " " << i;
+            EXPECT_EQ(cached->getLevel(), c.played);
+        }
+        EXPECT_EQ(activeCount(), 2u) << c.what;
+        EXPECT_EQ(active(0), layer->getCachedForeground(c.played, 0));
+    }
+    SegmentStash::clear();
+    EXPECT_EQ(SegmentStash::count(), 0);
 }
 
 TEST_F(WorldSegmentsTest, ATwiceListedFileGivesTwoSeparateSegments) {
