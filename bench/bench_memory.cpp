@@ -5,7 +5,9 @@
 //     a level-up screen has come and gone; counters: peak resident MB, the level reached.
 //   BM_HundredRuns: a hundred whole runs in one process; counters: resident MB after the
 //     hundredth, its change from the fiftieth to the hundredth, and its lowest and highest
-//     after each of the last fifty.
+//     after each of the last fifty. "After a run" is read on the screen that follows it
+//     (the result screen), where the run's scene has gone: the end of the run itself
+//     still holds a run of any length (40 to 50 MB from one run to the next).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -29,6 +31,13 @@ double statusMB(const char* field) {
     while (std::getline(status, line))
         if (line.compare(0, key.size(), key) == 0) return std::stod(line.substr(key.size())) / 1024.0;
     return 0;
+}
+
+// The run's scene has been replaced (by the result screen, or home).
+bool pastTheRun() {
+    engine::Scene* s = engine::Director::getInstance()->getRunningScene();
+    const std::string name = s ? s->getClassName() : "";
+    return !name.empty() && name != "GameScene" && name != "TransitionScene";
 }
 
 void BM_Level9Peak(benchmark::State& state) {
@@ -69,11 +78,15 @@ void BM_HundredRuns(benchmark::State& state) {
         size_t done = 0;
         while (game.step()) {
             if (++frames % kDrawEveryInManyRuns == 0) game.drawTimed();
-            if (game.bot().getResults().size() == done) continue;
+            if (game.bot().getResults().size() == done || !pastTheRun()) continue;
             done = game.bot().getResults().size();
             rss.push_back(statusMB("VmRSS:"));
         }
-        if (game.bot().getResults().size() > done) rss.push_back(statusMB("VmRSS:"));   // the last run
+        if (game.bot().getResults().size() > done) {
+            // The bot is done with the last run: its end plays on to the result screen.
+            for (int i = 0; i < 1200 && !pastTheRun(); ++i) game.stepNoBot();
+            rss.push_back(statusMB("VmRSS:"));
+        }
         state.counters["frames"] = static_cast<double>(frames);
         state.counters["texture_MB"] = engine::TextureCache::getInstance()->getMemoryBytes() / 1048576.0;
     }

@@ -9,6 +9,8 @@
 //   max_cpu_ms      the slowest frame of the run, start press and level screens included
 //   over_4ms        frames above 4 ms (thread time); over_4ms_wall the same by the clock
 //   frames_per_s    logic frames a second over the whole run
+//   max_draw_ms     the slowest of the frames drawn (thread time): drawing asked for by
+//                   the logic, such as the level-finish still, is done there
 // The frames over 4 ms are listed after the table with the screens they went between.
 #include <benchmark/benchmark.h>
 
@@ -33,7 +35,7 @@ bool inRun() {
 }
 
 void BM_LiveRunLogic(benchmark::State& state) {
-    FrameStats live, cpu, wall;
+    FrameStats live, cpu, wall, drawn;
     std::vector<std::string> slow;
     int level = 0;
     double logicSeconds = 0;
@@ -49,11 +51,12 @@ void BM_LiveRunLogic(benchmark::State& state) {
             const double t = game.stepTimed();
             const double c = LiveGame::threadSeconds() - c0;
             if (t < 0) break;
-            // Drawn now and then, untimed, as a window would: pictures get their renderer
-            // copies in drawing, not in the logic (the level-up screen's still draws the run).
-            if (++frames % kDrawEvery == 0) game.drawTimed();
+            // Drawn now and then, apart from the logic's time, as a window would: pictures get
+            // their renderer copies in drawing, and the level-finish still is drawn there.
+            const double d = ++frames % kDrawEvery == 0 ? game.drawTimed().cpu : -1;
             started = started || inRun();
             if (!started) continue;
+            if (d >= 0) drawn.add(d);
             // Which frames went over, for whoever takes the next hitch on.
             if (c > 0.004 && slow.size() < 20)
                 slow.push_back("frame " + std::to_string(frames) + ", " + before + " -> " + runningScene() + ": " +
@@ -76,6 +79,7 @@ void BM_LiveRunLogic(benchmark::State& state) {
     state.counters["over_4ms"] = static_cast<double>(cpu.countOver(0.004));
     state.counters["max_wall_ms"] = wall.max() * 1e3;
     state.counters["over_4ms_wall"] = static_cast<double>(wall.countOver(0.004));
+    state.counters["max_draw_ms"] = drawn.max() * 1e3;
     state.counters["run_frames"] = static_cast<double>(cpu.count());
     state.counters["frames_per_s"] = logicSeconds > 0 ? cpu.count() / logicSeconds : 0;
     state.counters["level"] = level;

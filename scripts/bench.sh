@@ -99,6 +99,8 @@ if b:
     row("run-frame logic, median live frame", f"{b['share_percent']:.3f} % ({b['median_us']:.1f} us)", "<= 0.3 %", b["share_percent"] <= 0.3)
     row("run-frame logic, slowest frame (thread time)", f"{b['max_cpu_ms']:.2f} ms, {int(b['over_4ms'])} over 4", "<= 4 ms", b["max_cpu_ms"] <= 4)
     row("  the same by the clock", f"{b['max_wall_ms']:.2f} ms, {int(b['over_4ms_wall'])} over 4", "-", None)
+    if "max_draw_ms" in b:
+        row("  slowest drawn frame (one in eight drawn)", f"{b['max_draw_ms']:.2f} ms", "-", None)
     row("  live frames / run frames, level", f"{int(b['live_frames'])} / {int(b['run_frames'])}, {int(b['level'])}", "-", None)
     row("  headless logic frames per second", f"{b['frames_per_s']:,.0f}", "-", None)
 b = counters("level9", "BM_Level9Peak")

@@ -40,6 +40,7 @@ GameLayer::GameLayer() { setZephyxLogicDistance(0); }
 
 GameLayer::~GameLayer() {
     NotificationCenter::getInstance()->removeObserver(this, kLoadNewLevelNotify);
+    Director::getInstance()->cancelDrawBeforeNextFrame(this);
     if (taskManager_) {
         taskManager_->removeAllTasks();
         taskManager_ = nullptr;

@@ -146,6 +146,7 @@ private:
     bool isActiveForeground(const ForeGroupLayer* segment) const;
     void followMusicSetting();                // plays or pauses the music by "backMusic"
     engine::Sprite* takeSnapshot(engine::Scene* run);   // run's last frame, greyed; or nullptr
+    void drawSnapshot();                                 // into snapshotTarget_, when drawn
 
     int logicDistance_ = 0;
     engine::RefPtr<Zephyx> zephyx_;

@@ -31,19 +31,31 @@ Sprite* GameLayer::takeSnapshot(Scene* run) {
     Texture2D* kept = snapshotTarget_ ? snapshotTarget_->getTexture() : nullptr;
     if (!kept || kept->getPixelsWide() != width || kept->getPixelsHigh() != height)
         snapshotTarget_ = RenderTexture::create(width, height);
-    RenderTexture* target = snapshotTarget_.get();
-    if (!target || !run || !target->beginWithClear(0, 0, 0, 1)) {
+    if (!snapshotTarget_ || !run) {
         logError("GameLayer::onLevelFinish: no snapshot of the run could be taken");
         return nullptr;
     }
-    target->visitNode(run);
-    target->end();
+    // The run is drawn into it when the frame that shows it is drawn, not in this logic
+    // step: the run stands still under the screen meanwhile. (Its additive light curtains
+    // alone took 2 to 4 ms of the level-up frame on the software renderer.)
+    director->drawBeforeNextFrame(this, [this] { drawSnapshot(); });
     // Our render targets keep the picture upright: no vertical flip is needed.
-    Sprite* snapshot = Sprite::createWithTexture(target->getTexture());
+    Sprite* snapshot = Sprite::createWithTexture(snapshotTarget_->getTexture());
     if (!snapshot) return nullptr;
     snapshot->setPosition(win.width / 2, win.height / 2);
     snapshot->setColor(kGrey);
     return snapshot;
+}
+
+void GameLayer::drawSnapshot() {
+    RenderTexture* target = snapshotTarget_.get();
+    Scene* run = Scene::sceneOf(this);
+    if (!target || !run || !target->beginWithClear(0, 0, 0, 1)) {
+        logError("GameLayer::onLevelFinish: no snapshot of the run could be taken");
+        return;
+    }
+    target->visitNode(run);
+    target->end();
 }
 
 void GameLayer::onLevelFinish(int level) {
@@ -90,6 +102,8 @@ void GameLayer::loadNewLevelForegrounds(Ref* object) {
         return;
     }
     levelFinishPending_ = false;
+    // A still picture not drawn yet will not be seen.
+    Director::getInstance()->cancelDrawBeforeNextFrame(this);
 
     // The payload names the level; one that does not match the pending level is not trusted.
     RefPtr<Ref> payload = object;

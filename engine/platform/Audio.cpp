@@ -12,6 +12,14 @@ namespace {
 // Bumped by SDL_mixer's thread when a track ends on its own (a non-looping play).
 std::atomic<unsigned> gMusicFinished{0};
 void onMusicFinished() { gMusicFinished.fetch_add(1); }
+
+// Keeps the most recent requests only: every coin's sound went into the log, so a hundred
+// runs in one process held half a million of them (16 MB, most of the growth of the
+// resident size). The older half goes at once, so a request costs no more on average.
+void record(std::vector<std::string>& log, std::string request) {
+    if (log.size() >= Audio::kRequestLogLimit) log.erase(log.begin(), log.begin() + Audio::kRequestLogLimit / 2);
+    log.push_back(std::move(request));
+}
 }  // namespace
 
 struct Audio::Impl {
@@ -86,12 +94,12 @@ T* loadCached(std::map<std::string, T*>& cache, const std::string& path, Loader 
 }  // namespace
 
 void Audio::preloadBackgroundMusic(const std::string& path) {
-    musicRequests_.push_back("preload " + path);
+    record(musicRequests_, "preload " + path);
     if (device_) loadCached(impl_->music, path, impl_->mix->LoadMUS, "music");
 }
 
 void Audio::playBackgroundMusic(const std::string& path, bool loop) {
-    musicRequests_.push_back("play " + path + (loop ? " loop" : ""));
+    record(musicRequests_, "play " + path + (loop ? " loop" : ""));
     musicPath_ = path;
     musicLoop_ = loop;
     musicState_ = MusicState::Playing;
@@ -110,21 +118,21 @@ void Audio::playBackgroundMusic(const std::string& path, bool loop) {
 }
 
 void Audio::stopBackgroundMusic() {
-    musicRequests_.push_back("stop");
+    record(musicRequests_, "stop");
     musicState_ = MusicState::Stopped;
     if (device_) impl_->mix->HaltMusic();
     impl_->finishedAtPlay = gMusicFinished.load();
 }
 
 void Audio::pauseBackgroundMusic() {
-    musicRequests_.push_back("pause");
+    record(musicRequests_, "pause");
     if (getMusicState() != MusicState::Playing) return;
     musicState_ = MusicState::Paused;
     if (device_) impl_->mix->PauseMusic();
 }
 
 void Audio::resumeBackgroundMusic() {
-    musicRequests_.push_back("resume");
+    record(musicRequests_, "resume");
     if (getMusicState() != MusicState::Paused) return;
     musicState_ = MusicState::Playing;
     if (device_) impl_->mix->ResumeMusic();
@@ -144,8 +152,8 @@ void Audio::preloadEffect(const std::string& path) {
 }
 
 unsigned Audio::playEffect(const std::string& path) {
-    effectRequests_.push_back(path);
-    uncutEffects_.push_back(path);
+    record(effectRequests_, path);
+    record(uncutEffects_, path);
     unsigned id = nextEffectId_++;
     if (!device_) return id;
     if (Mix_Chunk* c = loadCached(impl_->effects, path, impl_->mix->LoadWAV, "effect")) {

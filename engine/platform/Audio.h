@@ -2,6 +2,7 @@
 // Background music and sound effects. Plays through SDL_mixer when an audio device opens,
 // otherwise silently; either way every request is logged and the music state (stopped,
 // playing, paused) is tracked here, so behaviour can be checked without a sound card.
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -26,7 +27,9 @@ public:
     unsigned playEffect(const std::string& path);   // a fresh id, even when silent or missing
     void stopAllEffects();
 
-    // --- request log for tests ---
+    // --- request log for tests and scripts: the last kRequestLogLimit at most (after
+    // that the older half is dropped) ---
+    static constexpr size_t kRequestLogLimit = 1024;
     const std::vector<std::string>& getEffectRequests() const { return effectRequests_; }
     // The effects asked for since the last stopAllEffects(): those it has not cut short.
     const std::vector<std::string>& getUncutEffects() const { return uncutEffects_; }

@@ -48,6 +48,7 @@ struct Director::Impl {
     bool swapped = false;            // a scene left the stage this frame
     bool replaced = false;           // by replaceScene
     std::function<void(unsigned long)> frameDrawn;
+    std::vector<std::pair<const void*, std::function<void()>>> drawJobs;   // drawBeforeNextFrame
     float dt = 0;
 };
 
@@ -359,12 +360,39 @@ void Director::advanceIdleTime(float seconds) {
 void Director::setDrawingEnabled(bool on) { impl_->drawing = on; }
 bool Director::isDrawingEnabled() const { return impl_->drawing; }
 
+namespace {
+// A job may ask for another: those wait for the frame after.
+void runDrawJobs(Director::Impl* d) {
+    std::vector<std::pair<const void*, std::function<void()>>> jobs;
+    jobs.swap(d->drawJobs);
+    for (auto& job : jobs) job.second();
+}
+}  // namespace
+
+void Director::drawBeforeNextFrame(const void* owner, std::function<void()> job) {
+    cancelDrawBeforeNextFrame(owner);
+    impl_->drawJobs.emplace_back(owner, std::move(job));
+    Redraw::request();
+}
+
+void Director::cancelDrawBeforeNextFrame(const void* owner) {
+    auto& jobs = impl_->drawJobs;
+    jobs.erase(std::remove_if(jobs.begin(), jobs.end(), [owner](const auto& j) { return j.first == owner; }), jobs.end());
+}
+
+bool Director::hasDrawBeforeNextFrame(const void* owner) const {
+    for (const auto& job : impl_->drawJobs)
+        if (job.first == owner) return true;
+    return false;
+}
+
 bool Director::saveScreenshot(const std::string& pngPath) {
     Impl* d = impl_;
     if (!d->renderer) {
         logError("Director::saveScreenshot: no renderer, cannot write %s", pngPath.c_str());
         return false;
     }
+    runDrawJobs(d);
     d->renderer->clear(Color4B(0, 0, 0, 255));
     drawRunning(d, focusHandler_);
     bool ok = d->renderer->saveScreenshot(pngPath);
@@ -376,6 +404,7 @@ void Director::redraw() {
     Impl* d = impl_;
     Redraw::done();   // changes made while drawing ask for the next frame
     if (!d->renderer) return;
+    runDrawJobs(d);
     d->renderer->clear(Color4B(0, 0, 0, 255));
     drawRunning(d, focusHandler_);
     d->renderer->present();
@@ -494,6 +523,7 @@ Layer* Director::getModalLayer() const {
 
 void Director::reset() {
     purge(impl_);
+    impl_->drawJobs.clear();
     Redraw::request();
     impl_->cleanupRunning = false;
     impl_->ending = false;

@@ -115,6 +115,12 @@ public:
     // Draws the running scene as it stands, without stepping time (a window uncovered while
     // the game stands still in the background).
     void redraw();
+    // Drawing into a render target that the next frame drawn shows, done when that frame is
+    // drawn (or a screenshot taken), not in the logic that asked for it: one job per owner,
+    // a second replaces the first; cancel it when its picture will no longer be shown.
+    void drawBeforeNextFrame(const void* owner, std::function<void()> job);
+    void cancelDrawBeforeNextFrame(const void* owner);
+    bool hasDrawBeforeNextFrame(const void* owner) const;
     // Draws the running scene afresh and writes it as PNG; false and a log on failure.
     bool saveScreenshot(const std::string& pngPath);
 

@@ -70,4 +70,24 @@ TEST_F(AudioTest, RequestsAreLoggedInOrder) {
     EXPECT_TRUE(audio->getMusicRequests().empty());
 }
 
+// A long session plays a sound for every coin: the logs keep the latest requests, in
+// order, and never more than their limit.
+TEST_F(AudioTest, TheRequestLogsStayBoundedAndKeepTheLatest) {
+    const size_t limit = Audio::kRequestLogLimit;
+    const size_t plays = limit * 5 + 7;
+    for (size_t i = 0; i < plays; ++i) {
+        audio->playEffect("coin" + std::to_string(i) + ".mp3");
+        audio->pauseBackgroundMusic();
+        ASSERT_LE(audio->getEffectRequests().size(), limit) << i;
+    }
+    for (const std::vector<std::string>* log : {&audio->getEffectRequests(), &audio->getUncutEffects()}) {
+        ASSERT_GT(log->size(), limit / 2);
+        EXPECT_LE(log->size(), limit);
+        EXPECT_EQ(log->back(), "coin" + std::to_string(plays - 1) + ".mp3");
+        EXPECT_EQ(log->front(), "coin" + std::to_string(plays - log->size()) + ".mp3");
+    }
+    EXPECT_LE(audio->getMusicRequests().size(), limit);
+    EXPECT_GT(audio->getMusicRequests().size(), limit / 2);
+}
+
 }  // namespace

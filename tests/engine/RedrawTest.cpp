@@ -67,6 +67,35 @@ public:   // the table of changes below reaches in
     ColorLayer* veil = nullptr;
 };
 
+// Drawing into a target that the next frame shows waits for that frame to be drawn: not
+// done by frames that only step the logic, done once, one job per owner, cancelled jobs
+// never; a screenshot draws it too.
+TEST_F(RedrawTest, DrawingAskedForTheNextFrameIsDoneWhenAFrameIsDrawn) {
+    Director* d = Director::getInstance();
+    std::vector<std::string> done;
+    int owners[3];
+    d->setDrawingEnabled(false);
+    d->drawBeforeNextFrame(&owners[0], [&done] { done.push_back("first, replaced"); });
+    d->drawBeforeNextFrame(&owners[0], [&done] { done.push_back("first"); });
+    d->drawBeforeNextFrame(&owners[1], [&done] { done.push_back("second"); });
+    d->drawBeforeNextFrame(&owners[2], [&done] { done.push_back("cancelled"); });
+    d->cancelDrawBeforeNextFrame(&owners[2]);
+    EXPECT_FALSE(frame());
+    EXPECT_TRUE(done.empty()) << "a logic frame draws nothing";
+    EXPECT_TRUE(d->hasDrawBeforeNextFrame(&owners[0]));
+    EXPECT_FALSE(d->hasDrawBeforeNextFrame(&owners[2]));
+    d->setDrawingEnabled(true);
+    EXPECT_TRUE(frame()) << "the job asks for the frame";
+    EXPECT_EQ(done, (std::vector<std::string>{"first", "second"}));
+    EXPECT_FALSE(d->hasDrawBeforeNextFrame(&owners[0]));
+    settle();
+    EXPECT_EQ(done.size(), 2u) << "done once";
+
+    d->drawBeforeNextFrame(&owners[1], [&done] { done.push_back("screenshot"); });
+    EXPECT_TRUE(d->saveScreenshot(std::string(::testing::TempDir()) + "redraw_job.png"));
+    EXPECT_EQ(done.back(), "screenshot");
+}
+
 TEST_F(RedrawTest, AStillScreenIsDrawnOnceAndThenKept) {
     EXPECT_FALSE(frame());
     EXPECT_FALSE(frame());

@@ -143,6 +143,27 @@ TEST_F(LevelFinishTest, TheStillPictureIsTheRunGreyedAndUpright) {
     expectRgb(shot.pixelAt(20, 780), 0, 0, 166, "bottom edge");
 }
 
+// The level-up step only asks for the still: the run is drawn into it with the first frame
+// drawn under the screen, and not at all when "continue" comes before any frame is drawn.
+TEST_F(LevelFinishTest, TheStillIsDrawnWithTheFirstFrameShownNotInTheLevelUpStep) {
+    engine::Director* director = engine::Director::getInstance();
+    for (bool drawnFirst : {true, false}) {
+        ASSERT_NE(startRun(), nullptr);
+        director->setDrawingEnabled(false);
+        levelUp();
+        ASSERT_NE(screen(), nullptr);
+        EXPECT_TRUE(director->hasDrawBeforeNextFrame(layer_)) << drawnFirst;
+        director->setDrawingEnabled(true);
+        if (drawnFirst) {
+            director->drawScene(0);
+            EXPECT_FALSE(director->hasDrawBeforeNextFrame(layer_));
+        }
+        screen()->getLayer()->onContinuePressed(nullptr);
+        EXPECT_FALSE(director->hasDrawBeforeNextFrame(layer_)) << drawnFirst;
+        director->drawScene(0);
+    }
+}
+
 TEST_F(LevelFinishTest, ContinueLoadsTheNewLevelAndBringsTheRunBack) {
     ASSERT_NE(startRun(), nullptr);
     climb(240);
