@@ -4,8 +4,11 @@
 //   BM_Level9Peak: one run with save stars to spare, played until level 9 has begun and
 //     a level-up screen has come and gone; counters: peak resident MB, the level reached.
 //   BM_HundredRuns: a hundred whole runs in one process; counters: resident MB after the
-//     hundredth, its change from the fiftieth to the hundredth, and its lowest and highest
-//     after each of the last fifty. "After a run" is read on the screen that follows it
+//     hundredth, its change from the fiftieth to the hundredth, its lowest and highest
+//     after each of the last fifty, and the trend over those fifty (the least-squares line
+//     through them, from its value at run 51 to run 100). One reading moves 10 MB from run
+//     to run with the pictures read ahead for the next run at that moment, so the trend,
+//     not the change between two readings, tells whether it grows. "After a run" is read on the screen that follows it
 //     (the result screen), where the run's scene has gone: the end of the run itself
 //     still holds a run of any length (40 to 50 MB from one run to the next).
 #include <benchmark/benchmark.h>
@@ -38,6 +41,20 @@ bool pastTheRun() {
     engine::Scene* s = engine::Director::getInstance()->getRunningScene();
     const std::string name = s ? s->getClassName() : "";
     return !name.empty() && name != "GameScene" && name != "TransitionScene";
+}
+
+// The rise of the least-squares line through the values, from the first to the last.
+double trendOver(const std::vector<double>& values) {
+    const double n = static_cast<double>(values.size());
+    if (n < 2) return 0;
+    double meanX = (n - 1) / 2, meanY = 0;
+    for (double v : values) meanY += v / n;
+    double sxy = 0, sxx = 0;
+    for (size_t i = 0; i < values.size(); ++i) {
+        sxy += (static_cast<double>(i) - meanX) * (values[i] - meanY);
+        sxx += (static_cast<double>(i) - meanX) * (static_cast<double>(i) - meanX);
+    }
+    return sxy / sxx * (n - 1);
 }
 
 void BM_Level9Peak(benchmark::State& state) {
@@ -97,6 +114,7 @@ void BM_HundredRuns(benchmark::State& state) {
         const auto last = rss.begin() + kRuns / 2;
         state.counters["rss_last50_min_MB"] = *std::min_element(last, rss.end());
         state.counters["rss_last50_max_MB"] = *std::max_element(last, rss.end());
+        state.counters["rss_last50_trend_MB"] = trendOver(std::vector<double>(last, rss.end()));
     }
     state.counters["peak_MB"] = statusMB("VmHWM:");
 }
