@@ -1,8 +1,7 @@
 #include "engine/platform/FontLibrary.h"
 
 #include <SDL.h>
-#include <mutex>
-#include <thread>
+#include "engine/platform/LibraryLoader.h"
 
 namespace engine {
 
@@ -38,18 +37,8 @@ const FontLibrary* load() {
     return loaded ? &library : nullptr;
 }
 
-// The loading thread, joined when the library is first asked for or at exit.
-struct Loader {
-    std::mutex mutex;
-    std::thread thread;
-    ~Loader() { join(); }
-    void join() {
-        std::lock_guard<std::mutex> lock(mutex);
-        if (thread.joinable() && thread.get_id() != std::this_thread::get_id()) thread.join();
-    }
-};
-Loader& loader() {
-    static Loader l;
+LibraryLoader& loader() {
+    static LibraryLoader l;
     return l;
 }
 #endif
@@ -57,12 +46,7 @@ Loader& loader() {
 
 void FontLibrary::preload() {
 #ifndef __EMSCRIPTEN__
-    Loader& l = loader();
-    std::lock_guard<std::mutex> lock(l.mutex);
-    static bool started = false;
-    if (started) return;
-    started = true;
-    l.thread = std::thread([] { load(); });
+    loader().start([] { load(); });
 #endif
 }
 

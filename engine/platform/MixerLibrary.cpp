@@ -1,6 +1,7 @@
 #include "engine/platform/MixerLibrary.h"
 
 #include <SDL.h>
+#include "engine/platform/LibraryLoader.h"
 
 namespace engine {
 
@@ -34,17 +35,33 @@ bool loadAll(MixerLibrary* m) {
     if (!all) SDL_UnloadObject(library);   // kept loaded otherwise: sound plays until exit
     return all;
 }
+
+const MixerLibrary* load() {
+    static MixerLibrary mixer;
+    static const bool loaded = loadAll(&mixer);   // a second caller waits for the first
+    return loaded ? &mixer : nullptr;
+}
+
+LibraryLoader& loader() {
+    static LibraryLoader l;
+    return l;
+}
 #endif
 }  // namespace
+
+void MixerLibrary::preload() {
+#ifndef __EMSCRIPTEN__
+    loader().start([] { load(); });
+#endif
+}
 
 const MixerLibrary* MixerLibrary::get() {
 #ifdef __EMSCRIPTEN__
     static const MixerLibrary mixer = linked();
     return &mixer;
 #else
-    static MixerLibrary mixer;
-    static const bool loaded = loadAll(&mixer);
-    return loaded ? &mixer : nullptr;
+    loader().join();
+    return load();
 #endif
 }
 

@@ -1,8 +1,9 @@
 #pragma once
-// SDL_mixer's functions, found when sound first starts instead of when the program starts.
-// The mixer brings some two dozen shared libraries of its own (every codec it can play,
-// and theirs); loading them was a fifth of the time to the first frame, which has no
-// sound. The browser build links the mixer in and uses it directly.
+// SDL_mixer's functions, from a library loaded on a thread of its own once the first frame
+// is up, instead of when the program starts. The mixer brings some two dozen shared
+// libraries of its own (every codec it can play, and theirs); loading them was a fifth of
+// the time to the first frame, which has no sound, and loaded when sound first starts
+// they would be a frame's hitch. The browser build links the mixer in and uses it directly.
 #include <SDL_mixer.h>
 
 namespace engine {
@@ -25,8 +26,10 @@ struct MixerLibrary {
     int (*PlayChannel)(int channel, Mix_Chunk* chunk, int loops);
     int (*HaltChannel)(int channel);
 
-    // The library, loaded on the first call; nullptr when it cannot be (the reason is in
-    // SDL_GetError()), and then the game plays silently.
+    // Starts loading the library on its own thread (once); get() waits for it.
+    static void preload();
+    // The library, loaded now if nobody started it; nullptr when it cannot be (the reason
+    // is in SDL_GetError()), and then the game plays silently.
     static const MixerLibrary* get();
 };
 

@@ -14,6 +14,7 @@
 #include "engine/platform/FontLibrary.h"
 #include "engine/platform/GamepadInput.h"
 #include "engine/platform/Input.h"
+#include "engine/platform/MixerLibrary.h"
 #include "engine/platform/PictureDecoder.h"
 #include "engine/platform/Renderer.h"
 #include "engine/platform/Window.h"
@@ -109,6 +110,7 @@ struct Platform::Impl {
     bool background = false;
     bool mouseDown = false;
     bool fingerDown = false;
+    bool soundLoading = false;   // the sound library's loading was started
 };
 
 Platform* Platform::getInstance() {
@@ -320,6 +322,12 @@ void Platform::runFrame(float dt) {
         return;
     }
     director->drawScene(dt);
+    // Nothing on the first frame makes a sound: the sound library loads beside the frames
+    // after it, before a screen asks for music.
+    if (!impl_->soundLoading && director->getDrawnFrames() > 0) {
+        impl_->soundLoading = true;
+        MixerLibrary::preload();
+    }
 }
 
 // Steering goes by key position (scancodes), so the keys where A and D sit steer on every

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
+#include <cstdlib>
+#include <cstring>
 #include "engine/base/Log.h"
 #include "engine/platform/Audio.h"
+#include "support/TestEnvironment.h"
 
 using namespace engine;
 using State = Audio::MusicState;
@@ -88,6 +91,22 @@ TEST_F(AudioTest, TheRequestLogsStayBoundedAndKeepTheLatest) {
     }
     EXPECT_LE(audio->getMusicRequests().size(), limit);
     EXPECT_GT(audio->getMusicRequests().size(), limit / 2);
+}
+
+// The sound library is loaded by the game itself, not linked: on SDL's dummy device (the
+// test run's) it must still open the device and play an MP3 and a short sound.
+TEST_F(AudioTest, TheSoundLibraryLoadedAtRunTimeOpensTheDeviceAndPlays) {
+    const char* driver = std::getenv("SDL_AUDIODRIVER");
+    if (!driver || std::strcmp(driver, "dummy") != 0) GTEST_SKIP() << "needs SDL's dummy audio device";
+    ASSERT_TRUE(audio->hasDevice()) << "the mixer did not load or open the dummy device";
+    setLogLevel(LogLevel::Debug);
+    testsupport::clearLog();
+    const std::string tone = std::string(ZEPHYX_TEST_FIXTURES) + "/mp3/tone_cbr64_44k.mp3";
+    audio->playBackgroundMusic(tone, true);
+    audio->playEffect(std::string(ZEPHYX_TEST_FIXTURES) + "/mp3/sine_1000hz.wav");
+    EXPECT_EQ(audio->getMusicState(), State::Playing);
+    EXPECT_FALSE(testsupport::logged("cannot") || testsupport::logged("not found")) << "a sound failed to load or play";
+    audio->stopAllEffects();
 }
 
 }  // namespace
