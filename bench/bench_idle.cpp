@@ -9,6 +9,7 @@
 #include <unistd.h>
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -22,6 +23,16 @@ std::string besideMe(const std::string& relative) {
     if (n <= 0) return relative;
     std::string dir(self, static_cast<size_t>(n));
     return dir.substr(0, dir.rfind('/') + 1) + relative;
+}
+
+// A save folder of a player who has started the game before: without the mark a windowed
+// first start opens the How to play screen, and the figure would be that screen's.
+void prepareReturningPlayer(const std::string& folder) {
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder + "/UserDefault.plist")
+        << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n"
+           "\t<key>isHowToPlayShown</key>\n\t<true/>\n</dict>\n</plist>\n";
 }
 
 // User and system time of a process so far, in seconds.
@@ -47,11 +58,12 @@ void BM_IdleHomeScreen(benchmark::State& state) {
     const std::string data = "/tmp/zephyx-bench-idle";
     double percent = 0;
     for (auto _ : state) {
+        prepareReturningPlayer(data);
         const pid_t pid = fork();
         if (pid == 0) {
             setenv("SDL_AUDIODRIVER", "dummy", 1);
             if (!freopen("/dev/null", "w", stdout) || !freopen("/dev/null", "w", stderr)) _exit(127);
-            execl(binary.c_str(), binary.c_str(), "--data-dir", data.c_str(), "--fresh-data", "--size", "480x800",
+            execl(binary.c_str(), binary.c_str(), "--data-dir", data.c_str(), "--size", "480x800",
                   "--resources", ZEPHYX_BENCH_RESOURCES, static_cast<char*>(nullptr));
             _exit(127);
         }
@@ -69,7 +81,7 @@ void BM_IdleHomeScreen(benchmark::State& state) {
         percent = (c1 - c0) / wall * 100;
     }
     state.counters["cpu_percent"] = percent;
-    std::system(("rm -rf " + data).c_str());
+    std::filesystem::remove_all(data);
 }
 BENCHMARK(BM_IdleHomeScreen)->Iterations(1)->Unit(benchmark::kSecond);
 }  // namespace
