@@ -3,11 +3,8 @@
 // first levels (balance.sample.*) and this check reads their CSV (ZEPHYX_BALANCE_CSV). The
 // bounds are the curve's own (docs/balance.md) with a margin that 60 runs need: few runs
 // may end on the first fall, no early level may end most of its runs, level 1 must still
-// end some, and no level may end far fewer than the one before it. The runs that climb
-// level 2 whole must do it in well under three minutes: the lifts of the later levels are
-// what keeps a run's length near the aim, and a change that grounds them shows there.
+// end some, and no level may end far fewer than the one before it.
 #include <gtest/gtest.h>
-#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <map>
@@ -21,7 +18,6 @@ struct SampleRun {
     int level = 0;
     bool firstFall = false;
     bool cut = false;   // ended by the level limit, not by a fall
-    std::vector<int> levelFrames;   // the frame each next level was reached at
 };
 
 std::vector<std::string> split(const std::string& line) {
@@ -60,11 +56,6 @@ std::vector<SampleRun> readSample(const std::string& paths, std::string* error) 
             r.level = std::atoi(cells[column["level"]].c_str());
             r.firstFall = cells[column["first_fall"]] == "1";
             r.cut = cells[column["cause"]] == "level limit";
-            if (column.count("level_frames") && column["level_frames"] < cells.size()) {
-                std::stringstream frames(cells[column["level_frames"]]);
-                int frame = 0;
-                while (frames >> frame) r.levelFrames.push_back(frame);
-            }
             runs.push_back(r);
         }
     }
@@ -105,16 +96,6 @@ TEST(BalanceSample, TheFirstLevelsKeepTheirCurve) {
         }
         previous = share;
     }
-    // Level 2 is climbed in about two minutes (level 1 in two and a half); without its
-    // lifts it takes four.
-    std::vector<double> climbs;
-    for (const SampleRun& r : runs) {
-        if (r.levelFrames.size() >= 2) climbs.push_back((r.levelFrames[1] - r.levelFrames[0]) / 60.0);
-    }
-    ASSERT_GE(climbs.size(), 10u) << "too few runs climbed level 2 whole";
-    std::sort(climbs.begin(), climbs.end());
-    const double median = climbs[climbs.size() / 2];
-    EXPECT_LE(median, 170.0) << "level 2 takes " << median << " s to climb";
 }
 
 }  // namespace

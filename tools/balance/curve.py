@@ -58,14 +58,6 @@ class Curve:
             ended = sum(1 for r in runs if r["level"] == level)
             low, high = wilson(ended, arrived)
             self.levels.append((level, arrived, ended, ended / float(arrived) if arrived else 0.0, low, high))
-        self.climbs = {}                       # level -> median seconds of the runs that climbed it whole
-        spans = {}
-        for r in runs:
-            marks = [0.0] + r["arrivals"]
-            for i in range(1, len(marks)):
-                spans.setdefault(r["start"] + i - 1, []).append(marks[i] - marks[i - 1])
-        for level, seconds in spans.items():
-            self.climbs[level] = statistics.median(seconds)
         self.first_falls = sum(1 for r in runs if r["first_fall"])
         self.median_seconds = statistics.median(r["seconds"] for r in runs)
         to2 = [r["arrivals"][0] for r in runs if r["arrivals"] and r["start"] == 1]

@@ -18,7 +18,7 @@ Written by `tools/balance/report.sh` from {total} runs of the bot at each skill,
 played from the start of a fresh save (no upgrades, no guide items, no save stars). Run it
 again after a change to a level or to the hero's numbers:
 
-    JOBS=8 bash tools/balance/report.sh     # builds build/release, 500 runs a skill, ~2 minutes
+    bash tools/balance/report.sh            # builds build/release, 500 runs a skill, ~3 minutes on 6 cores
 
 The skills (`zephyx --autoplay N --autoplay-skill S`) are players of three kinds: a
 `novice` reacts after about 300 ms, aims and tilts roughly, reads less of the screen, now
@@ -31,29 +31,27 @@ A share measured on few runs is uncertain: the column "95 %" gives the range in 
 true share lies with 95 % confidence. The top levels are reached by few runs, so their
 shares move by tens of points from one set of seeds to the next.
 
-The column "climb" is the median time the runs that climbed a level whole took for it. A
-level is a fixed climb (the level-up rule: three background pictures scrolled past, 128,000
-points for level 1 and 192,000 for each later one), so its time is that height over the
-hero's climb rate, and the rate depends on what the segments hold. Coins relaunch a rising
-hero and climb at most about 1,100 points a second; desks, keyboards and spring beds
-relaunch only a falling one, after the top of his jump, and climb slower. Without lifts
-every level past the first took about 240 s and the median run was well over four minutes.
-From level 2 up each segment ends in a lift, a silver can that boosts the hero 1,400 points
-in 0.3 s through the lower part of the next segment into two rows of coins across the
-screen; a level then takes about 100 s, and what is left to play in a segment is the short
-stretch from those rows to the next can, with one wall in it (`tools/levels/README.md`).
-Level 1 has no lifts: it stays a climb of some two and a half minutes, for the novice to
-learn on. The wall heights are set by `levels.py tune` on whole runs of other seeds than
-this report's.
+Two of the targets pull against each other on these levels. A level is a fixed climb (the
+level-up rule: three background pictures scrolled past, 128,000 points for level 1 and
+192,000 for each later one), so its time is that height over the hero's climb rate, and the
+rate depends on what the segments hold: coins relaunch a rising hero and climb at up to
+about 1,100 points a second, desks, keyboards and spring beds relaunch only a falling one
+and climb at 700 to 830, and no segment holds a boost (the generator puts a god where a
+can's or logo's boost would not end inside its segment). Level 1 climbs at about 880 points
+a second (145 s), the later levels at about 780 (some 230 s each), so a median run of at
+most 240 s asks that about half the average runs end before the first 95 s of level 2 are
+over. With level 1 ending 30 to 40 % (more, and the novice no longer gets through), level 2
+would have to end more than half of its arrivals, the rising curve would then hold every
+later level above 45 to 50 %, and about one run in 500 would reach level 10.
 
-A wall's toll is steep, and the bot's runs are chaotic: a point of wall height moves a
-level's share by several points, and any change to a segment deals every later run anew.
-So one set of 500 runs gives a level's share to about 5 points at levels 2 to 4 and to 10
-or more from level 6 up, where fewer than 60 runs arrive; the rising curve is the aim of
-the tune (`TARGETS` in `tools/levels/playtest.py`), which a sample shows only roughly, and
-a dip of more than 5 points between two levels with few arrivals is mostly that noise. The
-expert meets the same walls: levels 2 to 4 must not end much more than 40 % of the average
-runs, or fewer than 30 % of the expert's runs reach level 5.
+Faster later levels would free the median. One try ended every segment of levels 2 to 10 in
+a lift (a silver can boosting the hero 1,400 points in 0.3 s into rows of coins): levels 2
+and up took about 100 s and the median run 223 s, but the lift flew the hero past most of
+each segment, what was left to play was one wall of coins below the next can, with no
+hazard, and nine levels had the same shape; it was taken back. The levels are tuned for the
+curve instead: level 1 about a third, every later level 40 to 50 % of its arrivals in the
+playtests of each level (`tools/levels/`), which leaves a few runs in 500 for level 10 and
+the median run above 240 s.
 
 ![balance chart](balance.png)
 """
@@ -65,11 +63,9 @@ def table(skill, c):
            "%d runs ended on the first fall after the launch." % (
                c.median_seconds, "%.0f s" % c.level2_seconds if c.level2_seconds else "-", c.level2_runs,
                c.first_falls), "",
-           "| level | runs reaching it | ended there | share | 95 % | climb |", "|---:|---:|---:|---:|---:|---:|"]
+           "| level | runs reaching it | ended there | share | 95 % |", "|---:|---:|---:|---:|---:|"]
     for lv, arrived, ended, share, low, high in c.levels:
-        climb = "%.0f s" % c.climbs[lv] if lv in c.climbs else "-"
-        out.append("| %d | %d | %d | %.0f %% | %.0f-%.0f %% | %s |"
-                   % (lv, arrived, ended, 100 * share, 100 * low, 100 * high, climb))
+        out.append("| %d | %d | %d | %.0f %% | %.0f-%.0f %% |" % (lv, arrived, ended, 100 * share, 100 * low, 100 * high))
     checks = curve.bounds(c, skill)
     if checks:
         out += ["", "Targets:", ""]

@@ -11,11 +11,6 @@ between the two rows of MEASURES:
   hazards   the share of the level's hazard count that a segment holds
 The difficulty of each level is tuned with the bots (docs/balance.md): the share of the
 runs reaching a level that end in it should rise gently from level to level.
-
-From level 2 up (`lift`) each segment ends in a lift to the next one (levels.py), and its
-one wall, whose height walls.json holds (set by `levels.py tune`), is what the level's share
-comes from; there the difficulty shapes only the way below the lift's rows, which is easy
-steps, and the hazards find no room beside the short stretch that is played.
 """
 
 #       up (lo, hi)   across (lo, hi)
@@ -39,42 +34,42 @@ LEVELS = {
             hazards=(3, ["maleboss", "femaleboss", "bomb"]), powers=(0.9, ["gold", "silver", "caishen"]),
             figures={"column": 3, "stairs": 3, "zigzag": 2, "arc": 3, "ring": 1, "platform": 1},
             platforms=["desk"], coins=COINS_EARLY),
-    2: dict(lift=True, difficulty=3.25, hazards=(1, ["garbage", "bomb"]), powers=(0.85, ["gold", "silver", "caishen", "fuxing"]),
+    2: dict(difficulty=3.25, hazards=(1, ["garbage", "bomb"]), powers=(0.85, ["gold", "silver", "caishen", "fuxing"]),
             figures={"column": 2, "stairs": 3, "zigzag": 3, "arc": 3, "ring": 1, "platform": 2},
             platforms=["desk", "screen"], coins=COINS_EARLY),
-    3: dict(lift=True, difficulty=3.25, hazards=(1, SNACKS),
+    3: dict(difficulty=3.25, hazards=(1, SNACKS),
             powers=(0.8, ["gold", "silver", "logo", "caishen", "fuxing"]),
             figures={"column": 2, "stairs": 3, "zigzag": 3, "arc": 2, "ring": 1, "platform": 2, "leap": 1},
             platforms=["desk", "screen", "keyboard"], coins=COINS_EARLY),
-    4: dict(lift=True, difficulty=4.00, hazards=(2, SNACKS + BOSSES),
+    4: dict(difficulty=4.00, hazards=(2, SNACKS + BOSSES),
             powers=(0.75, ["gold", "silver", "logo", "caishen", "fuxing"]),
             figures={"column": 1, "stairs": 3, "zigzag": 3, "arc": 2, "ring": 1, "platform": 3, "leap": 1,
                      "gauntlet": 1},
             platforms=["desk", "screen", "keyboard"], coins=COINS_EARLY),
-    5: dict(lift=True, difficulty=3.50, segments={2: 5.5, 3: 5.0}, hazards=(2, SNACKS + BOSSES),
+    5: dict(difficulty=3.50, segments={2: 5.5, 3: 5.0}, hazards=(2, SNACKS + BOSSES),
             powers=(0.7, ["gold", "silver", "logo", "caishen", "fuxing", "umbrella"]),
             figures={"column": 1, "stairs": 3, "zigzag": 3, "arc": 2, "ring": 1, "platform": 3, "leap": 2,
                      "gauntlet": 1},
             platforms=["desk", "screen", "keyboard", "springbed"], coins=COINS_LATE),
-    6: dict(lift=True, difficulty=4.25, hazards=(2, SNACKS + BOSSES),
+    6: dict(difficulty=4.25, hazards=(2, SNACKS + BOSSES),
             powers=(0.65, ["gold", "silver", "logo", "caishen", "fuxing", "umbrella"]),
             figures={"column": 1, "stairs": 2, "zigzag": 3, "arc": 2, "ring": 1, "platform": 3, "leap": 2,
                      "gauntlet": 2},
             platforms=["desk", "screen", "keyboard", "springbed"], coins=COINS_LATE),
-    7: dict(lift=True, difficulty=2.25, segments={5: 2.75}, hazards=(3, SNACKS + BOSSES),
+    7: dict(difficulty=2.25, segments={5: 2.75}, hazards=(3, SNACKS + BOSSES),
             powers=(0.6, ["gold", "silver", "logo", "caishen", "fuxing", "umbrella"]),
             figures={"column": 1, "stairs": 2, "zigzag": 3, "arc": 2, "ring": 1, "platform": 3, "leap": 2,
                      "gauntlet": 2},
             platforms=["desk", "screen", "keyboard", "springbed"], coins=COINS_LATE),
-    8: dict(lift=True, difficulty=2.75, hazards=(3, SNACKS + BOSSES),
+    8: dict(difficulty=2.75, hazards=(3, SNACKS + BOSSES),
             powers=(0.55, ["gold", "silver", "logo", "caishen", "fuxing", "umbrella"]),
             figures={"stairs": 2, "zigzag": 3, "arc": 2, "ring": 1, "platform": 3, "leap": 3, "gauntlet": 2},
             platforms=["desk", "screen", "keyboard", "springbed"], coins=COINS_LATE),
-    9: dict(lift=True, difficulty=1.50, segments={2: 1.0, 4: 1.25}, hazards=(3, SNACKS + BOSSES),
+    9: dict(difficulty=1.50, segments={2: 1.0, 4: 1.25}, hazards=(3, SNACKS + BOSSES),
             powers=(0.5, ["gold", "silver", "logo", "caishen", "fuxing", "umbrella"]),
             figures={"stairs": 2, "zigzag": 3, "arc": 2, "ring": 1, "platform": 3, "leap": 3, "gauntlet": 3},
             platforms=["desk", "screen", "keyboard", "springbed"], coins=COINS_LATE),
-    10: dict(lift=True, difficulty=1.50, hazards=(4, SNACKS + BOSSES),
+    10: dict(difficulty=1.50, hazards=(4, SNACKS + BOSSES),
              powers=(0.5, ["gold", "silver", "logo", "caishen", "fuxing", "umbrella"]),
              figures={"stairs": 2, "zigzag": 3, "arc": 2, "ring": 1, "platform": 3, "leap": 3, "gauntlet": 3},
              platforms=["desk", "screen", "keyboard", "springbed"], coins=COINS_LATE),

@@ -106,21 +106,6 @@ LAUNCH_LANDING = int(FLIGHT.boost("actionInitBoost") + 200 - 450)
 # Any segment may follow any other: each ends and begins near the middle of the screen, so
 # the step from one segment's top to the next one's bottom never asks for a dash across.
 JUNCTION = [200, 240, 280]
-# From level 2 up a segment ends in a lift: a silver can on top that boosts the hero straight
-# through the lower part of the next segment, into rows of coins across the screen there.
-# The climb of a level is a fixed height, so the lifts are what make a level take two
-# minutes rather than four; what is left to play is the stretch from the rows to the can.
-LIFT = "silver"
-# Where the lift from the segment below lets the hero go: the can is that segment's highest
-# item, the world stacks this segment's lowest one 100 to 150 above it, and the hero takes
-# the can some 70 below its centre.
-LIFT_LANDING = int(Flight(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "Resources",
-                                       "conf", "actionConf.plist")).boost("actionSilverVoltraBoost")) - 80
-# Where a lifted segment's can stands, and how far across from the coin below it; the
-# height between them is the level's (level_table.py).
-WALL_TOP, WALL_ACROSS = 1940, 120
-WALL_HEIGHT = 220   # until the tune (playtest.py) sets a segment's own, in walls.json
-LIFT_CLEAR = (LIFT_LANDING - 150, LIFT_LANDING + 100 + 150)   # no hazard where a lift's hero lands
 ACTION_OF_KIND = {"gold": "actionVoltraBloom", "silver": "actionSilverVoltraBoost", "logo": "actionLogoBoost"}
 
 
@@ -129,8 +114,8 @@ def reach_of(kind):
 
 
 class Segment:
-    def __init__(self, stem, level, difficulty=None, draft=0, wall=WALL_HEIGHT):
-        self.stem, self.level, self.wall = stem, level, wall
+    def __init__(self, stem, level, difficulty=None, draft=0):
+        self.stem, self.level = stem, level
         if difficulty is None:
             difficulty = segment_difficulty(level, int(stem[-3:]))
         self.params = dict(LEVELS[level], **measures(level, difficulty))
@@ -147,12 +132,6 @@ class Segment:
         # climbs through it and ends high in it, where nothing may stand in the way.
         self.opens_level = stem.endswith("_001")
         self.hazard_band = (HAZARD_BAND[0], LAUNCH_LANDING - 450) if self.opens_level else HAZARD_BAND
-        self.lift = bool(self.params.get("lift"))
-        if self.lift:
-            self.hazard_band = (LIFT_CLEAR[1], TOP_LIMIT - 200)
-
-    def in_hazard_band(self, y):
-        return self.hazard_band[0] <= y <= self.hazard_band[1]
 
     # --- placing ----------------------------------------------------------------------------
 
@@ -174,9 +153,9 @@ class Segment:
         self.items.append((kind, x, y))
         return True
 
-    def way(self, kind, x, y, snap_x=True, snap_y=True):
+    def way(self, kind, x, y, snap_x=True):
         x = figures.lane(x) if snap_x else int(round(x))
-        y = figures.level_y(y) if snap_y else int(round(y))
+        y = figures.level_y(y)
         if self.put(kind, x, y):
             self.path.append((kind, x, y))
 
@@ -207,9 +186,9 @@ class Segment:
             self.add_shower(y + boost)
         return True
 
-    def add_shower(self, land, rows=3):
+    def add_shower(self, land):
         """Rows of coins across the screen where a boost (or the launch) lets the hero go."""
-        for row in (land - 20, land + 100, land + 220)[:rows]:
+        for row in (land - 20, land + 100, land + 220):
             for cx in range(70, 421, ROW_STEP):
                 self.put("coin1", cx, figures.level_y(row))
 
@@ -218,52 +197,23 @@ class Segment:
     def build(self):
         rng, p = self.rng, self.params
         self.placed_power = False
-        self.figure_top = TOP_LIMIT - 280
         x = rng.choice(JUNCTION)
         y = BOTTOM_BAND + rng.randint(1, 4) * 10
         # The lowest item is a coin (the stacking rule measures it). On a later pass it lies
         # in the band that is not reset, so the way goes on from well below its reach.
         self.way(self.coin(), x, y)
         self.way(self.coin(), figures.lane(x + rng.choice([-40, 40])), y + rng.choice([90, 100, 110]))
-        if self.lift:
-            self.build_lifted()
-        else:
-            while self.add_figure():
-                pass
-            self.add_top()
+        while self.add_figure():
+            pass
+        self.add_top()
         if self.opens_level:
             self.add_shower(LAUNCH_LANDING)
         self.add_rows()
         self.add_power()
         for kind, x, y in self.pending_hazards:
-            if self.in_hazard_band(y):
+            if self.hazard_band[0] <= y <= self.hazard_band[1]:
                 self.put(kind, x, y, hazard=True, clear=self.params["clear"])
         self.add_hazards()
-
-    def build_lifted(self):
-        """A segment that a lift from below flies through: easy steps up to the rows where the
-        lift lets the hero go (climbed only when he came in without it), then one coin over
-        the rows, the level's wall from it, and the way on to the can."""
-        self.figure_top = LIFT_LANDING - 60
-        while self.add_figure():
-            pass
-        # Two rows: the lift ends in a coin jump, which carries the hero on through them.
-        self.add_shower(LIFT_LANDING, rows=2)
-        rows_top = LIFT_LANDING + 100
-        # Two coins over the rows, within reach of every coin of them, and the can up and
-        # across from the second: the one spot of the segment that asks for a quick and steady
-        # hand, as high as the level's table says. The can is the segment's top item; the
-        # walls of a level lean alternately right and left.
-        index = int(self.stem[-3:])
-        side = 1 if index % 2 else -1
-        entry_x = 240 - side * 20
-        up = self.wall
-        entry_y = WALL_TOP - up
-        # Plain coins: the kinds are drawn in sizes of their own, and the wall's height is
-        # measured for this one.
-        self.way("coin1", entry_x, rows_top + 140)
-        self.way("coin1", entry_x, entry_y, snap_y=False)
-        self.way(LIFT, entry_x + side * WALL_ACROSS, WALL_TOP)
 
     def add_figure(self):
         """The next figure, a link away from the end of the way: the first of the level's
@@ -271,8 +221,6 @@ class Segment:
         rng, p = self.rng, self.params
         kind, cx, cy = self.path[-1]
         gap = rng.random() < p["gaps"]
-        if self.lift and cy < LIFT_LANDING:
-            gap = False   # a lift flies the hero over this stretch: it is only climbed now and then
         (lo, hi), (across_lo, across_hi) = p["gap"] if gap else STEP
         hi = min(hi, reach_of(kind) + TOUCH - REACH_MARGIN)
         step = lerp(min(lo, hi), hi, rng.random())
@@ -291,7 +239,7 @@ class Segment:
             state = (len(self.items), len(self.path), self.placed_power, len(self.pending_hazards))
             figures.FIGURES[name](self, figures.lane(nx), cy + step)
             added = self.items[state[0]:]
-            if len(self.path) > state[1] and max(y for _, _, y in added) <= self.figure_top:
+            if len(self.path) > state[1] and max(y for _, _, y in added) <= TOP_LIMIT - 280:
                 return True
             del self.items[state[0]:], self.path[state[1]:], self.pending_hazards[state[3]:]
             self.placed_power = state[2]
@@ -317,18 +265,13 @@ class Segment:
                 self.way(self.coin(), cx, ly + (i + 1) * room / (n + 1))
             kind, lx, ly = self.path[-1]
         top_kind = "keyboard" if self.level < 5 or rng.random() < 0.5 else "springbed"
-        if self.lift:
-            # A coin under the can: its jump carries even a hero who came short through it.
-            self.way(self.coin(), rx, relaunch_y)
-            self.way(LIFT, rx, top_y)
-            return
         self.way(top_kind, rx, relaunch_y)
         self.way(self.coin(), rx, top_y)
 
     def add_rows(self):
         """Rows of coins off the way: more coins, and something to fall back on after a miss."""
         rng = self.rows_rng
-        inner = self.lower(self.path[2:-2])
+        inner = self.path[2:-2]
         for _ in range(self.params["rows"]):
             if not inner:
                 return
@@ -346,18 +289,11 @@ class Segment:
         kind = self.power_kind()
         if not kind:
             return
-        inner = self.lower(self.path[2:-3])
+        inner = self.path[2:-3]
         for _ in range(20):
-            if not inner:
-                return
             _, x, y = self.rows_rng.choice(inner)
             if self.place_power(kind, x + (150 if x < 240 else -150), y + 90):
                 return
-
-    def lower(self, items):
-        """Of a lifted segment, the items below its lift's rows: rows and powers beside the
-        wall would be other ways round it."""
-        return [it for it in items if it[2] < LIFT_CLEAR[0]] if self.lift else items
 
     def add_hazards(self):
         """Hazards beside the way: a steady hand passes them, a wobbly one touches them."""
@@ -373,7 +309,7 @@ class Segment:
             t = rng.uniform(0.3, 0.7)
             mx, my = x0 + (x1 - x0) * t, y0 + (y1 - y0) * t
             hx = mx + clear * rng.choice([-1, 1])
-            if not figures.X_MIN <= hx <= figures.X_MAX or not self.in_hazard_band(my):
+            if not figures.X_MIN <= hx <= figures.X_MAX or not self.hazard_band[0] <= my <= self.hazard_band[1]:
                 continue
             if all(abs(hx - wx) >= clear or abs(my - wy) >= 170 for _, wx, wy in self.path) and \
                     self.put(rng.choice(kinds), hx, my, hazard=True, clear=clear):
@@ -448,7 +384,7 @@ OBSTACLES = {
 }
 
 
-def generate(resources, difficulty=None, drafts=None, walls=None):
+def generate(resources, difficulty=None, drafts=None):
     ccb = os.path.join(resources, "ccb")
     os.makedirs(os.path.join(ccb, "items"), exist_ok=True)
     for cls, (body, timelines) in OBSTACLES.items():
@@ -456,14 +392,13 @@ def generate(resources, difficulty=None, drafts=None, walls=None):
         with open(path, "w") as f:
             f.write(obstacle_file(cls, body, timelines))
     drafts = playtest.load_redrawn() if drafts is None else drafts
-    walls = playtest.load_walls() if walls is None else walls
     for stem, level in sorted(level_files().items()):
         # A draft the checker faults is drawn again with other dice, up to a dozen times;
         # the playtest may have started a segment at a later draft.
         first = drafts.get(stem, 0)
         for draft in range(first, first + 12):
             tried = difficulty or {}
-            seg = Segment(stem, level, tried.get(stem, tried.get(level)), draft, walls.get(stem, WALL_HEIGHT))
+            seg = Segment(stem, level, tried.get(stem, tried.get(level)), draft)
             seg.build()
             faults = check_items([(ITEMS[k][0], x, y) for k, x, y in seg.items], HEIGHT)
             if not faults:
@@ -562,36 +497,6 @@ def check_items(items, height):
     return faults
 
 
-def has_landing(items):
-    """Whether a segment has coins across the screen where a lift from below lets the hero
-    go: no stretch of the width (round the edge too) wider than a hero is left open."""
-    xs = sorted(x for cls, x, y in items if cls == "Coin" and LIFT_LANDING - 40 <= y <= LIFT_LANDING + 120)
-    if not xs:
-        return False
-    gaps = [b - a for a, b in zip(xs, xs[1:])] + [xs[0] + WIDTH - xs[-1]]
-    return max(gaps) <= 140
-
-
-def check_lifts(ccb):
-    """Faults of the levels whose segments end in a lift: any of their segments may follow
-    any other, so every one of them must catch the hero where the lift ends."""
-    faults = []
-    for level in range(1, 11):
-        stems = sorted(set(TABLE.get(level, ["%03d_%03d" % (level, i) for i in range(1, 6)])))
-        segs = {}
-        for stem in stems:
-            try:
-                segs[stem] = read_items(os.path.join(ccb, "ForeGroupLayer_%s.ccbi" % stem))[0]
-            except (OSError, ET.ParseError, ValueError):
-                return faults   # the segment checks report it
-        lifted = [s for s, items in segs.items() if items and max(items, key=lambda it: it[2])[0] == ITEMS[LIFT][0]]
-        if lifted:
-            faults += ["level %d: %s ends in a lift but %s has no coins across the screen near %d"
-                       % (level, lifted[0], stem, LIFT_LANDING)
-                       for stem, items in sorted(segs.items()) if not has_landing(items)]
-    return faults
-
-
 def check(resources):
     ccb = os.path.join(resources, "ccb")
     bad = 0
@@ -609,9 +514,6 @@ def check(resources):
         for f in faults:
             print("%s: %s" % (os.path.basename(path), f))
         bad += len(faults)
-    for f in check_lifts(ccb):
-        print(f)
-        bad += 1
     print("%d segment files checked, %d faults" % (len(stems), bad))
     return 1 if bad else 0
 
@@ -664,15 +566,14 @@ def parse_levels(text):
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     p = argparse.ArgumentParser()
-    p.add_argument("command", choices=["generate", "check", "preview", "playtest", "tune"])
+    p.add_argument("command", choices=["generate", "check", "preview", "playtest"])
     p.add_argument("--out", default="/tmp/zephyx-levels")
     p.add_argument("--tool", default="zephyx-scene", help="path of the zephyx-scene program")
     p.add_argument("--resources", default=os.path.join(here, "..", "..", "Resources"))
     p.add_argument("--difficulty", default="",
                    help="LEVEL=D or LLL_SSS=D (one segment; D or WAY/HAZARDS),...: try difficulties off the table")
     p.add_argument("--game", default="zephyx", help="playtest: path of the zephyx program")
-    p.add_argument("--runs", type=int, default=40,
-                   help="playtest: runs per level and round; tune: sessions of 100 whole runs a round")
+    p.add_argument("--runs", type=int, default=40, help="playtest: runs per level and round")
     p.add_argument("--rounds", type=int, default=6, help="playtest: rounds of redrawing at most")
     p.add_argument("--levels", default="1-10", help="playtest: levels to play, e.g. 1-10 or 3,4")
     a = p.parse_args()
@@ -685,17 +586,6 @@ def main():
         levels = parse_levels(a.levels)
         playtest.playtest(os.path.abspath(a.game), os.path.abspath(a.resources),
                           lambda drafts: generate(a.resources, tried, drafts), levels, a.runs, a.rounds)
-        return check(a.resources)
-    if a.command == "tune":
-        levels = parse_levels(a.levels)
-
-        def owned(level):
-            """A level's lifted segments, but its first: there the launch of a run started at
-            that level ends in rows of coins over the wall."""
-            return sorted(s for s, owner in level_files().items()
-                          if owner == level and LEVELS[level].get("lift") and not s.endswith("_001"))
-        playtest.tune(os.path.abspath(a.game), os.path.abspath(a.resources),
-                      lambda walls: generate(a.resources, tried, walls=walls), owned, levels, a.runs, a.rounds)
         return check(a.resources)
     if a.command == "preview":
         preview(os.path.abspath(a.resources), a.out, a.tool)

@@ -7,9 +7,6 @@ it is drawn again with other dice, and the level played again, until no trap is 
 
 The drafts chosen this way are kept in redrawn.json beside this file (segment stem -> draft),
 which the generator reads, so that a later `generate` writes the same files.
-
-The tune sets the height of the wall in each lifted segment (levels 2 to 10) from whole runs
-of the average player, and keeps them in walls.json, which the generator reads too.
 """
 import csv
 import json
@@ -106,81 +103,3 @@ def playtest(game, resources, generate, levels, runs, rounds, jobs=6):
             break
     generate(drafts)
     return shares
-
-
-
-# What share of the runs reaching each level should end there (the average player's whole
-# runs): gently rising, so that a few runs in 500 still reach level 10.
-TARGETS = {2: 0.41, 3: 0.42, 4: 0.43, 5: 0.44, 6: 0.45, 7: 0.46, 8: 0.47, 9: 0.48}
-WALLS = os.path.join(HERE, "walls.json")
-WALL_LIMITS = (200, 250)
-WALL_HEIGHT = 220   # a segment's wall until the tune sets one
-
-
-def load_walls():
-    try:
-        with open(WALLS) as f:
-            return {k: int(v) for k, v in json.load(f).items()}
-    except (OSError, ValueError):
-        return {}
-
-
-def save_walls(walls):
-    with open(WALLS, "w") as f:
-        json.dump(dict(sorted(walls.items())), f, indent=1)
-        f.write("\n")
-
-
-def play_whole(game, resources, runs, sessions, jobs):
-    """Rows of whole runs of the average player from the start, in `sessions` seeded sessions."""
-    def one(seed):
-        with tempfile.TemporaryDirectory(prefix="zephyx-tune-") as tmp:
-            out = os.path.join(tmp, "runs.csv")
-            subprocess.run([game, "--headless", "--resources", resources, "--autoplay", str(runs),
-                            "--seed", str(seed), "--autoplay-skill", "average", "--csv", out],
-                           check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-            with open(out, newline="") as f:
-                return list(csv.DictReader(f))
-    with ThreadPoolExecutor(max_workers=jobs) as pool:
-        return [r for rows in pool.map(one, range(101, 101 + sessions)) for r in rows]
-
-
-def tune(game, resources, generate, owned, levels, runs, rounds, jobs=8):
-    """Sets the height of each lifted segment's wall (walls.json) by whole runs: a level whose
-    share is under its target raises the walls of its segments, one over it lowers them; the
-    response is steep (a few points of height double a wall's toll), so the steps are small.
-    `owned(level)` names the segments a level's table owns."""
-    walls = load_walls()
-    for round_ in range(rounds):
-        generate(walls)
-        rows = play_whole(game, resources, 100, runs, jobs)
-        report, moved = [], False
-        for level in levels:
-            arrived = [r for r in rows if int(r["level"]) >= level]
-            here = [r for r in arrived if int(r["level"]) == level]
-            share = len(here) / float(len(arrived)) if arrived else 0.0
-            target = TARGETS.get(level, 0.45)
-            report.append("L%d %.0f%%/%d" % (level, 100 * share, len(arrived)))
-            margin = max(0.03, 0.5 / max(1, len(arrived)) ** 0.5)   # about one standard error
-            if abs(share - target) <= margin / 2:
-                continue
-            # Near the target one segment moves a point (the one ending most runs, or fewest);
-            # further off, all of them, by a point or two.
-            off = abs(share - target)
-            stems = owned(level)
-            if off < margin:
-                deaths = {}
-                for r in here:
-                    stem = r["end_segment"].replace("ForeGroupLayer_", "").replace(".ccbi", "")
-                    deaths[stem] = deaths.get(stem, 0) + 1
-                stems = [(max if share > target else min)(stems, key=lambda s: (deaths.get(s, 0), s))]
-            step = 2 if off > 2 * margin else 1
-            for stem in stems:
-                new = walls.get(stem, WALL_HEIGHT) + (step if share < target else -step)
-                walls[stem] = max(WALL_LIMITS[0], min(WALL_LIMITS[1], new))
-            moved = True
-        print("round %d: %s" % (round_ + 1, ", ".join(report)), flush=True)
-        save_walls(walls)
-        if not moved:
-            break
-    generate(walls)
