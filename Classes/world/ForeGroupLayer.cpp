@@ -77,6 +77,14 @@ void ForeGroupLayer::onExit() {
     setUserObject(nullptr);
 }
 
+void ForeGroupLayer::retire() {
+    if (!getParent()) {
+        unscheduleAllSelectors();
+        stopAllActions();
+    }
+    setUserObject(nullptr);
+}
+
 // --- pick-up sparkles ----------------------------------------------------------------
 
 void ForeGroupLayer::addItemDisappearSprite(Node* item) {

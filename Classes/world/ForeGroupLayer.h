@@ -41,6 +41,10 @@ public:
     engine::AnimationManager* getAnimationManager() const { return animationManager_.get(); }
     void keepAnimationManager(engine::AnimationManager* manager);
 
+    // Before a cache lets the segment go: one off the stage stops what it still runs, and
+    // the link from the timeline manager back to it is cut so neither keeps the other.
+    void retire();
+
 protected:
     ForeGroupLayer() = default;
 

@@ -94,11 +94,7 @@ void GameLayer::loadLevelForegrounds(int level) {
 void GameLayer::releaseCacheRow(int row) {
     for (RefPtr<ForeGroupLayer>& segment : foregroundCache_[row]) {
         if (!segment) continue;
-        if (!segment->getParent()) {
-            segment->unscheduleAllSelectors();
-            segment->stopAllActions();
-        }
-        segment->setUserObject(nullptr);   // the timeline manager refers back to it
+        segment->retire();
         segment.reset();
     }
 }

@@ -68,11 +68,7 @@ void SegmentStash::clear() {
     Stash& s = stash();
     for (RefPtr<ForeGroupLayer>& segment : s.segments) {
         if (!segment) continue;
-        if (!segment->getParent()) {
-            segment->unscheduleAllSelectors();
-            segment->stopAllActions();
-        }
-        segment->setUserObject(nullptr);   // the timeline manager refers back to it
+        segment->retire();
         segment.reset();
     }
     s.level = 0;
