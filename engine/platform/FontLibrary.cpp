@@ -12,21 +12,16 @@ FontLibrary linked() {
             TTF_CloseFont, TTF_SizeUTF8, TTF_FontLineSkip, TTF_RenderUTF8_Blended};
 }
 #else
-template <typename F>
-bool find(void* library, const char* name, F* out) {
-    *out = reinterpret_cast<F>(SDL_LoadFunction(library, name));
-    return *out != nullptr;
-}
 
 // Every function or none: a library without one of them is not the one we were built for.
 bool loadAll(FontLibrary* f) {
     void* library = SDL_LoadObject("libSDL2_ttf-2.0.so.0");
     if (!library) return false;   // SDL_GetError() says why
-    const bool all = find(library, "TTF_Init", &f->Init) && find(library, "TTF_WasInit", &f->WasInit) &&
-                     find(library, "TTF_Quit", &f->Quit) && find(library, "TTF_OpenFont", &f->OpenFont) &&
-                     find(library, "TTF_CloseFont", &f->CloseFont) && find(library, "TTF_SizeUTF8", &f->SizeUTF8) &&
-                     find(library, "TTF_FontLineSkip", &f->FontLineSkip) &&
-                     find(library, "TTF_RenderUTF8_Blended", &f->RenderUTF8_Blended);
+    const bool all = LibraryLoader::find(library, "TTF_Init", &f->Init) && LibraryLoader::find(library, "TTF_WasInit", &f->WasInit) &&
+                     LibraryLoader::find(library, "TTF_Quit", &f->Quit) && LibraryLoader::find(library, "TTF_OpenFont", &f->OpenFont) &&
+                     LibraryLoader::find(library, "TTF_CloseFont", &f->CloseFont) && LibraryLoader::find(library, "TTF_SizeUTF8", &f->SizeUTF8) &&
+                     LibraryLoader::find(library, "TTF_FontLineSkip", &f->FontLineSkip) &&
+                     LibraryLoader::find(library, "TTF_RenderUTF8_Blended", &f->RenderUTF8_Blended);
     if (!all) SDL_UnloadObject(library);   // kept loaded otherwise: fonts are used until exit
     return all;
 }

@@ -13,25 +13,20 @@ MixerLibrary linked() {
             Mix_LoadWAV,  Mix_FreeChunk, Mix_PlayChannel, Mix_HaltChannel};
 }
 #else
-template <typename F>
-bool find(void* library, const char* name, F* out) {
-    *out = reinterpret_cast<F>(SDL_LoadFunction(library, name));
-    return *out != nullptr;
-}
 
 // Every function or none: a mixer too old to have one of them is no mixer.
 bool loadAll(MixerLibrary* m) {
     void* library = SDL_LoadObject("libSDL2_mixer-2.0.so.0");
     if (!library) return false;   // SDL_GetError() says why
-    const bool all = find(library, "Mix_Init", &m->Init) && find(library, "Mix_Quit", &m->Quit) &&
-                     find(library, "Mix_OpenAudio", &m->OpenAudio) && find(library, "Mix_CloseAudio", &m->CloseAudio) &&
-                     find(library, "Mix_AllocateChannels", &m->AllocateChannels) &&
-                     find(library, "Mix_HookMusicFinished", &m->HookMusicFinished) &&
-                     find(library, "Mix_LoadMUS", &m->LoadMUS) && find(library, "Mix_FreeMusic", &m->FreeMusic) &&
-                     find(library, "Mix_PlayMusic", &m->PlayMusic) && find(library, "Mix_HaltMusic", &m->HaltMusic) &&
-                     find(library, "Mix_PauseMusic", &m->PauseMusic) && find(library, "Mix_ResumeMusic", &m->ResumeMusic) &&
-                     find(library, "Mix_LoadWAV", &m->LoadWAV) && find(library, "Mix_FreeChunk", &m->FreeChunk) &&
-                     find(library, "Mix_PlayChannel", &m->PlayChannel) && find(library, "Mix_HaltChannel", &m->HaltChannel);
+    const bool all = LibraryLoader::find(library, "Mix_Init", &m->Init) && LibraryLoader::find(library, "Mix_Quit", &m->Quit) &&
+                     LibraryLoader::find(library, "Mix_OpenAudio", &m->OpenAudio) && LibraryLoader::find(library, "Mix_CloseAudio", &m->CloseAudio) &&
+                     LibraryLoader::find(library, "Mix_AllocateChannels", &m->AllocateChannels) &&
+                     LibraryLoader::find(library, "Mix_HookMusicFinished", &m->HookMusicFinished) &&
+                     LibraryLoader::find(library, "Mix_LoadMUS", &m->LoadMUS) && LibraryLoader::find(library, "Mix_FreeMusic", &m->FreeMusic) &&
+                     LibraryLoader::find(library, "Mix_PlayMusic", &m->PlayMusic) && LibraryLoader::find(library, "Mix_HaltMusic", &m->HaltMusic) &&
+                     LibraryLoader::find(library, "Mix_PauseMusic", &m->PauseMusic) && LibraryLoader::find(library, "Mix_ResumeMusic", &m->ResumeMusic) &&
+                     LibraryLoader::find(library, "Mix_LoadWAV", &m->LoadWAV) && LibraryLoader::find(library, "Mix_FreeChunk", &m->FreeChunk) &&
+                     LibraryLoader::find(library, "Mix_PlayChannel", &m->PlayChannel) && LibraryLoader::find(library, "Mix_HaltChannel", &m->HaltChannel);
     if (!all) SDL_UnloadObject(library);   // kept loaded otherwise: sound plays until exit
     return all;
 }
