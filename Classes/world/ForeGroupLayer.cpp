@@ -78,10 +78,9 @@ void ForeGroupLayer::onExit() {
 }
 
 void ForeGroupLayer::retire() {
-    if (!getParent()) {
-        unscheduleAllSelectors();
-        stopAllActions();
-    }
+    // Its items' actions too (a keyboard's looping timeline): the action manager holds the
+    // node an action runs on, which would keep it and its pictures for good.
+    if (!getParent()) cleanup();
     setUserObject(nullptr);
 }
 

@@ -41,8 +41,9 @@ public:
     engine::AnimationManager* getAnimationManager() const { return animationManager_.get(); }
     void keepAnimationManager(engine::AnimationManager* manager);
 
-    // Before a cache lets the segment go: one off the stage stops what it still runs, and
-    // the link from the timeline manager back to it is cut so neither keeps the other.
+    // Before a cache lets the segment go: one off the stage stops what it and its items
+    // still run, and the link from the timeline manager back to it is cut so neither keeps
+    // the other.
     void retire();
 
 protected:

@@ -6,7 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/actions/Actions.h"
+#include "engine/base/AutoreleasePool.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/scene/WeakNodeRef.h"
 #include "world/SegmentStash.h"
 
 using namespace worldtest;
@@ -105,6 +108,46 @@ TEST_F(WorldSegmentsTest, ARunTakesTheSegmentsBuiltAheadForItsLevelAndArtSetOnly
     }
     SegmentStash::clear();
     EXPECT_EQ(SegmentStash::count(), 0);
+}
+
+// A segment let go off the stage goes with everything in it: an item whose timeline or
+// action still runs (a keyboard's looping timeline) was kept by the action manager, with
+// its pictures, one keyboard every few runs for as long as the game ran.
+TEST_F(WorldSegmentsTest, ARetiredSegmentGoesWithItemsWhoseActionsStillRun) {
+    struct Case { const char* what; bool fromStash; };
+    for (const Case& c : {Case{"stash", true}, Case{"run's cache", false}}) {
+        engine::WeakNodeRef segment, item;
+        {
+            engine::RefPtr<ForeGroupLayer> s;
+            GameLayer* layer = nullptr;
+            if (c.fromStash) {
+                SegmentStash::clear();
+                s = SegmentStash::build(2, 0);
+            } else {
+                layer = startRun(1);
+                ASSERT_NE(layer, nullptr);
+                s = layer->getCachedForeground(1, 4);   // not on the stage yet
+            }
+            ASSERT_NE(s.get(), nullptr) << c.what;
+            ASSERT_EQ(s->getParent(), nullptr) << c.what;
+            std::vector<ItemObject*> found;
+            items(s.get(), &found);
+            ASSERT_FALSE(found.empty()) << c.what;
+            ItemObject* deep = found.back();
+            deep->runAction(engine::RepeatForever::create(engine::RotateBy::create(1, 90)));
+            segment.reset(s.get());
+            item.reset(deep);
+            if (c.fromStash) {
+                SegmentStash::clear();
+            } else {
+                engine::Director::getInstance()->replaceScene(engine::Scene::create());   // the run ends
+                runFrames(3);
+            }
+        }
+        engine::AutoreleasePool::getInstance()->drain();
+        EXPECT_TRUE(segment.expired()) << c.what;
+        EXPECT_TRUE(item.expired()) << c.what;
+    }
 }
 
 TEST_F(WorldSegmentsTest, ATwiceListedFileGivesTwoSeparateSegments) {
