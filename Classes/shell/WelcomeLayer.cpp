@@ -6,6 +6,7 @@
 #include "engine/sceneio/ScenePictures.h"
 #include "engine/platform/UserDefault.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Scheduler.h"
 #include "engine/scene/TransitionScene.h"
 #include "engine/sceneio/AnimationManager.h"
 #include "flow/StartupFailure.h"
@@ -18,6 +19,23 @@ using namespace engine;
 namespace {
 const char* const kHaveSaveKey = "isHaveSaveFileXml";
 const char* const kHighestScoreKey = "HighestScore";
+const char* const kFirstWriteKey = "firstStartWrite";
+int g_firstWriteOwner;   // the scheduler's owner of that write
+
+// The first start's marker and score reach the disk once the first frame is up: the write
+// and its two fsyncs would hold that frame back, and a crash before it loses only these
+// defaults, which the next start writes again.
+void writeOnceTheFirstFrameIsUp() {
+    Director* director = Director::getInstance();
+    Scheduler* scheduler = director->getScheduler();
+    scheduler->schedule(
+        [director, scheduler](float) {
+            if (director->getTotalFrames() == 0) return;   // the frame being made is the first
+            scheduler->unschedule(kFirstWriteKey, &g_firstWriteOwner);
+            UserDefault::getInstance()->flush();
+        },
+        static_cast<void*>(&g_firstWriteOwner), kFirstWriteKey, 0, Scheduler::kRepeatForever, 0, false);
+}
 }  // namespace
 
 WelcomeLayer* WelcomeLayer::create() {
@@ -36,7 +54,7 @@ bool WelcomeLayer::isHaveSaveFile() {
     if (store->getBoolForKey(kHaveSaveKey, false)) return true;
     store->setBoolForKey(kHaveSaveKey, true);
     store->setIntegerForKey(kHighestScoreKey, 0);
-    store->flush();
+    writeOnceTheFirstFrameIsUp();
     return false;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The first screen: plays its file's autoplay timeline once, then moves to the home screen.
-// The first start also writes the first-start marker into the engine's key-value store.
+// The first start also writes the first-start marker into the engine's key-value store, once
+// the first frame is up.
 #include "engine/base/RefPtr.h"
 #include "engine/scene/Layer.h"
 #include "layout/NodeAdaptatorListener.h"

@@ -261,7 +261,11 @@ TEST_F(ShellTest, FirstStartWritesTheMarkerAndLaterStartsOnlyReadIt) {
     RefPtr<WelcomeLayer> first = WelcomeLayer::create();
     EXPECT_TRUE(store->getBoolForKey("isHaveSaveFileXml", false));
     EXPECT_EQ(store->getIntegerForKey("HighestScore", -1), 0);
-    EXPECT_TRUE(FileUtils::getInstance()->isFileExist(store->getFilePath())) << "written at once";
+    // Written once the first frame is up, not on the way to it.
+    EXPECT_FALSE(FileUtils::getInstance()->isFileExist(store->getFilePath())) << "not before the first frame";
+    frame();
+    frame();
+    EXPECT_TRUE(FileUtils::getInstance()->isFileExist(store->getFilePath())) << "written after the first frame";
     store->setIntegerForKey("HighestScore", 77);
     RefPtr<WelcomeLayer> later = WelcomeLayer::create();
     EXPECT_EQ(later->getHighestHistorySorce(), 77);
