@@ -6,12 +6,17 @@
 //   BM_HundredRuns: a hundred whole runs in one process; counters: resident MB after the
 //     hundredth, its change from the fiftieth to the hundredth, its lowest and highest
 //     after each of the last fifty, and the trend over those fifty (the least-squares line
-//     through them, from its value at run 51 to run 100). One reading moves 10 MB from run
+//     through them, from its value at run 51 to run 100), and the same trend of what the
+//     allocator holds in use (heap_last50_trend_MB). One reading moves 10 MB from run
 //     to run with the pictures read ahead for the next run at that moment, so the trend,
-//     not the change between two readings, tells whether it grows. "After a run" is read on the screen that follows it
-//     (the result screen), where the run's scene has gone: the end of the run itself
-//     still holds a run of any length (40 to 50 MB from one run to the next).
+//     not the change between two readings, tells whether it grows. "After a run" is read
+//     on the screen that follows it (the result screen), where the run's scene has gone,
+//     once the player has looked at it for two seconds: the end of the run itself still
+//     holds a run of any length (40 to 50 MB from one run to the next).
 #include <benchmark/benchmark.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <fstream>
@@ -25,6 +30,7 @@
 namespace {
 constexpr int kDrawEvery = 8;
 constexpr int kDrawEveryInManyRuns = 32;   // a hundred runs are long: fewer frames drawn
+constexpr int kResultFrames = 120;
 
 // A field of /proc/self/status in MB ("VmRSS:", "VmHWM:").
 double statusMB(const char* field) {
@@ -34,6 +40,17 @@ double statusMB(const char* field) {
     while (std::getline(status, line))
         if (line.compare(0, key.size(), key) == 0) return std::stod(line.substr(key.size())) / 1024.0;
     return 0;
+}
+
+// What the program holds allocated, in MB: unlike the resident size, not moved by how the
+// allocator's free pages happen to lie.
+double heapInUseMB() {
+#ifdef __GLIBC__
+    const struct mallinfo2 m = mallinfo2();
+    return static_cast<double>(m.uordblks + m.hblkhd) / 1048576.0;
+#else
+    return 0;
+#endif
 }
 
 // The run's scene has been replaced (by the result screen, or home).
@@ -55,6 +72,13 @@ double trendOver(const std::vector<double>& values) {
         sxx += (static_cast<double>(i) - meanX) * (static_cast<double>(i) - meanX);
     }
     return sxy / sxx * (n - 1);
+}
+
+// The player looks at the result screen for two seconds before the next press: what the
+// next run reads ahead meanwhile is in, rather than whatever share of it the decoder's
+// threads had finished in the screen's first frame (readings 10 MB apart from run to run).
+void settle(LiveGame* game) {
+    for (int i = 0; i < kResultFrames; ++i) game->stepNoBot();
 }
 
 void BM_Level9Peak(benchmark::State& state) {
@@ -86,7 +110,7 @@ BENCHMARK(BM_Level9Peak)->Iterations(1)->Unit(benchmark::kSecond);
 
 void BM_HundredRuns(benchmark::State& state) {
     constexpr int kRuns = 100;
-    std::vector<double> rss;   // after each run
+    std::vector<double> rss, heap;   // after each run
     for (auto _ : state) {
         LiveGame::Options options;
         options.runs = kRuns;
@@ -97,12 +121,16 @@ void BM_HundredRuns(benchmark::State& state) {
             if (++frames % kDrawEveryInManyRuns == 0) game.drawTimed();
             if (game.bot().getResults().size() == done || !pastTheRun()) continue;
             done = game.bot().getResults().size();
+            settle(&game);
             rss.push_back(statusMB("VmRSS:"));
+            heap.push_back(heapInUseMB());
         }
         if (game.bot().getResults().size() > done) {
             // The bot is done with the last run: its end plays on to the result screen.
             for (int i = 0; i < 1200 && !pastTheRun(); ++i) game.stepNoBot();
+            settle(&game);
             rss.push_back(statusMB("VmRSS:"));
+            heap.push_back(heapInUseMB());
         }
         state.counters["frames"] = static_cast<double>(frames);
         state.counters["texture_MB"] = engine::TextureCache::getInstance()->getMemoryBytes() / 1048576.0;
@@ -115,6 +143,7 @@ void BM_HundredRuns(benchmark::State& state) {
         state.counters["rss_last50_min_MB"] = *std::min_element(last, rss.end());
         state.counters["rss_last50_max_MB"] = *std::max_element(last, rss.end());
         state.counters["rss_last50_trend_MB"] = trendOver(std::vector<double>(last, rss.end()));
+        state.counters["heap_last50_trend_MB"] = trendOver(std::vector<double>(heap.begin() + kRuns / 2, heap.end()));
     }
     state.counters["peak_MB"] = statusMB("VmHWM:");
 }

@@ -114,6 +114,8 @@ if b:
         row("  runs 51..100: change, range", f"{b['rss_50_to_100_MB']:+.1f} MB, {spread:.1f} MB", "-", None)
     if "rss_last50_trend_MB" in b:
         row("  runs 51..100: trend (least squares)", f"{b['rss_last50_trend_MB']:+.1f} MB", "flat (< 2 MB up)", b["rss_last50_trend_MB"] < 2)
+    if "heap_last50_trend_MB" in b:
+        row("  runs 51..100: allocated, trend", f"{b['heap_last50_trend_MB']:+.1f} MB", "-", None)
 b = counters("idle", "BM_IdleHomeScreen")
 row("idle home screen in a window", f"{b['cpu_percent']:.2f} % of a core" if b else "not measured (no xvfb-run)", "<= 5 %", b["cpu_percent"] <= 5 if b else None)
 b = counters("startup", "BM_StartToFirstFrame")
