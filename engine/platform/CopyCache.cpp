@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <vector>
 #include "engine/base/Log.h"
+#include "engine/platform/PixelAdder.h"
 
 namespace engine {
 namespace {
@@ -45,15 +46,11 @@ bool CopyCache::worthMaking(const CopyKey& key) {
 
 const CopyCache::Entry* CopyCache::make(const CopyKey& key, const CopyRequest& request, uint32_t pixelFormat) {
     PaintedCopy painted = CopyPainter::paint(request);
-    Entry e;
-    e.width = painted.width;
-    e.height = painted.height;
-    e.offsetX = painted.offsetX;
-    e.offsetY = painted.offsetY;
-    e.areaWidth = painted.areaWidth;
-    e.areaHeight = painted.areaHeight;
-    e.translucent = painted.translucent;
-    if (painted.width > 0) {
+    Entry e(painted);
+    if (painted.width > 0 && (key.flags & CopyKey::kAdded)) {
+        e.added = PixelAdder::weigh(painted.rgba.data(), painted.width, painted.height, pixelFormat);
+        e.bytes = e.added.size() * sizeof(uint32_t);
+    } else if (painted.width > 0) {
         e.texture = SDL_CreateTexture(renderer_, pixelFormat, SDL_TEXTUREACCESS_STATIC, painted.width, painted.height);
         if (!e.texture) {
             logError("CopyCache: cannot keep a %d x %d copy: %s", painted.width, painted.height, SDL_GetError());
@@ -87,14 +84,8 @@ const CopyCache::Entry* CopyCache::paintOnce(const CopyRequest& request, uint32_
         }
     }
     upload(scratch_, painted, pixelFormat);
+    scratchEntry_ = Entry(painted);
     scratchEntry_.texture = scratch_;
-    scratchEntry_.width = painted.width;
-    scratchEntry_.height = painted.height;
-    scratchEntry_.offsetX = painted.offsetX;
-    scratchEntry_.offsetY = painted.offsetY;
-    scratchEntry_.areaWidth = painted.areaWidth;
-    scratchEntry_.areaHeight = painted.areaHeight;
-    scratchEntry_.translucent = painted.translucent;
     return &scratchEntry_;
 }
 

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <list>
 #include <unordered_map>
+#include <vector>
 #include "engine/platform/CopyPainter.h"
 
 struct SDL_Renderer;
@@ -27,7 +28,8 @@ struct CopyKey {
     PixelBox part;
     int width = 0, height = 0;   // on screen before the turn
     int angle = 0;               // hundredths of a degree
-    uint8_t flags = 0;           // flip x, flip y, linear
+    uint8_t flags = 0;           // flip x, flip y, linear, added
+    static constexpr uint8_t kAdded = 8;   // kept as weighed pixels for PixelAdder, no texture
     uint32_t tint = 0xffffffffu;
 
     bool operator==(const CopyKey& o) const {
@@ -44,7 +46,13 @@ struct CopyKeyHash {
 class CopyCache {
 public:
     struct Entry {
-        SDL_Texture* texture = nullptr;   // null when nothing shows
+        Entry() = default;
+        // Where the painted pixels lie; the texture is made (or handed) apart.
+        explicit Entry(const PaintedCopy& painted)
+            : width(painted.width), height(painted.height), offsetX(painted.offsetX), offsetY(painted.offsetY),
+              areaWidth(painted.areaWidth), areaHeight(painted.areaHeight), translucent(painted.translucent) {}
+        SDL_Texture* texture = nullptr;   // null when nothing shows or the copy is added
+        std::vector<uint32_t> added;      // an added copy's weighed pixels
         int width = 0, height = 0, offsetX = 0, offsetY = 0, areaWidth = 0, areaHeight = 0;
         bool translucent = false;
         size_t bytes = 0;
@@ -59,7 +67,8 @@ public:
     // A plain scale is kept at once; a turn or tint the second time it is asked for.
     bool worthMaking(const CopyKey& key);
     // Paints and keeps the copy (pixel format: the SDL format to store it in); null when
-    // the renderer cannot hold it.
+    // the renderer cannot hold it. A key marked kAdded keeps weighed pixels instead of a
+    // texture.
     const Entry* make(const CopyKey& key, const CopyRequest& request, uint32_t pixelFormat);
     // Paints a copy that is drawn this once into a scratch texture, valid until the next
     // call; null when the renderer cannot hold it.

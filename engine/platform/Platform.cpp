@@ -153,7 +153,7 @@ bool Platform::open(const PlatformConfig& config) {
 #endif
     // Pads plugged in before the start arrive as "added" events with the first pump.
     if (!config.headless) GamepadInput::start();
-    impl_->renderer = new Renderer(impl_->window.getSDLRenderer());
+    impl_->renderer = new Renderer(impl_->window.getSDLRenderer(), impl_->window.getHeadlessSurface());
     Director* director = Director::getInstance();
     director->setRenderer(impl_->renderer);
     director->setFrameSize(impl_->window.getPixelSize());
@@ -217,7 +217,7 @@ bool Platform::resizeSurface(int width, int height) {
     director->setRenderer(nullptr);
     delete impl_->renderer;
     const bool ok = impl_->window.resize(width, height);
-    impl_->renderer = new Renderer(impl_->window.getSDLRenderer());
+    impl_->renderer = new Renderer(impl_->window.getSDLRenderer(), impl_->window.getHeadlessSurface());
     director->setRenderer(impl_->renderer);
     refreshFrameSize();
     return ok;

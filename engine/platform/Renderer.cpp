@@ -43,7 +43,8 @@ struct Renderer::Target {
 
 unsigned Renderer::getGeneration() { return g_generation; }
 
-Renderer::Renderer(SDL_Renderer* sdl) : sdl_(sdl), textureFormat_(fastestTextureFormat(sdl)) {
+Renderer::Renderer(SDL_Renderer* sdl, SDL_Surface* surface)
+    : sdl_(sdl), surface_(surface), textureFormat_(fastestTextureFormat(sdl)) {
     if (sdl_) {
         ++g_generation;
         SDL_RendererInfo info;

@@ -16,6 +16,7 @@
 #include "engine/base/Geometry.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 struct SDL_FRect;
 struct SDL_Rect;
@@ -31,7 +32,8 @@ enum class BlendMode { Normal, Additive, Multiply };
 
 class Renderer {
 public:
-    explicit Renderer(SDL_Renderer* sdl);   // does not own the SDL renderer
+    // Owns neither: the surface is the one a windowless software renderer draws on.
+    explicit Renderer(SDL_Renderer* sdl, SDL_Surface* surface = nullptr);
     ~Renderer();
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
@@ -115,12 +117,18 @@ private:
     bool drawKeptCopy(Texture2D* texture, const PixelBox& part, int width, int height, float angle,
                       const ScreenRect& shape, Color4B tint, BlendMode mode, int areaX, int areaY);
     SDL_Texture* prepareDirect(Texture2D* texture, Color4B tint, BlendMode mode);
+    // Where additive copies are added by PixelAdder rather than blended by SDL: the
+    // software renderer's own surface, while no render target is pushed; else null.
+    SDL_Surface* addingSurface() const;
+    bool addsOntoSurface(BlendMode mode) const;
+    void addKeptCopy(SDL_Surface* onto, const std::vector<uint32_t>& pixels, int width, int height, int x, int y);
     void drawTriangles(SDL_Texture* tex, const Vec2 pixels[4], const Vec2 uv[4], Color4B color);
     static bool snapToPixels(const ScreenRect& shape, SDL_FRect* box);
     bool isOffTarget(float x0, float y0, float x1, float y1) const;
     size_t defaultCopyBudget() const;
 
     SDL_Renderer* sdl_;
+    SDL_Surface* surface_;      // a windowless renderer's; a window's is asked for
     std::vector<Target*> targets_;
     std::map<uint64_t, Texture2D*> drawnTargets_;   // by id; forgotten when they go
     std::vector<Rect> clips_;

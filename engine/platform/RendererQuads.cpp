@@ -5,6 +5,7 @@
 #include <cmath>
 #include "engine/base/Log.h"
 #include "engine/platform/CopyCache.h"
+#include "engine/platform/PixelAdder.h"
 #include "engine/platform/Renderer.h"
 #include "engine/platform/ScreenQuad.h"
 #include "engine/platform/Texture2D.h"
@@ -79,6 +80,11 @@ void Renderer::setBlend(void* object, BlendMode mode, bool isTexture) {
     }
 }
 
+// The software renderer has no multiply: it adds those too (setBlend).
+bool Renderer::addsOntoSurface(BlendMode mode) const {
+    return keepsCopies_ && (mode == BlendMode::Additive || mode == BlendMode::Multiply);
+}
+
 bool Renderer::isOffTarget(float x0, float y0, float x1, float y1) const {
     return x1 <= 0 || y1 <= 0 || x0 >= static_cast<float>(outputWidth_) || y0 >= static_cast<float>(outputHeight_);
 }
@@ -151,8 +157,10 @@ void Renderer::drawUpright(Texture2D* texture, const PixelBox& part, const Scree
     const int bx = static_cast<int>(box.x), by = static_cast<int>(box.y);
     const int bw = static_cast<int>(box.w), bh = static_cast<int>(box.h);
     const bool scaled = bw != part.width || bh != part.height;
-    // SDL turns flipped copies through its rotation code: those are kept copies too.
-    if ((scaled || shape.flipX || shape.flipY || !isPlainTint(tint)) &&
+    // SDL turns flipped copies through its rotation code: those are kept copies too, and
+    // so are the additive ones that can be added without SDL.
+    const bool added = addsOntoSurface(mode) && addingSurface();
+    if ((scaled || shape.flipX || shape.flipY || !isPlainTint(tint) || added) &&
         drawKeptCopy(texture, part, bw, bh, 0, shape, tint, mode, bx, by))
         return;
     const PixelBox& shown = texture->getShownBox();
@@ -212,7 +220,9 @@ bool Renderer::drawKeptCopy(Texture2D* texture, const PixelBox& part, int width,
     key.width = width;
     key.height = height;
     key.angle = static_cast<int>(std::lround(angle * 100));
-    key.flags = static_cast<uint8_t>((shape.flipX ? 1 : 0) | (shape.flipY ? 2 : 0) | (linear_ ? 4 : 0));
+    SDL_Surface* onto = addsOntoSurface(mode) ? addingSurface() : nullptr;
+    key.flags = static_cast<uint8_t>((shape.flipX ? 1 : 0) | (shape.flipY ? 2 : 0) | (linear_ ? 4 : 0) |
+                                     (onto ? CopyKey::kAdded : 0));
     key.tint = packTint(tint);
     const CopyCache::Entry* e = copies_->find(key);
     if (!e) {
@@ -239,11 +249,15 @@ bool Renderer::drawKeptCopy(Texture2D* texture, const PixelBox& part, int width,
         }
         if (!e) return false;
     }
-    if (!e->texture) return true;   // nothing of it shows
+    if (!e->texture && e->added.empty()) return true;   // nothing of it shows
     if (angle != 0) {
         // The turned area is centred where the quad is, on whole pixels.
         areaX = static_cast<int>(std::lround(shape.x + shape.width / 2 - e->areaWidth / 2.0f));
         areaY = static_cast<int>(std::lround(shape.y + shape.height / 2 - e->areaHeight / 2.0f));
+    }
+    if (!e->added.empty()) {
+        addKeptCopy(onto, e->added, e->width, e->height, areaX + e->offsetX, areaY + e->offsetY);
+        return true;
     }
     if (e->translucent || mode != BlendMode::Normal) {
         setBlend(e->texture, mode, true);
@@ -255,6 +269,25 @@ bool Renderer::drawKeptCopy(Texture2D* texture, const PixelBox& part, int width,
     const SDL_Rect dst{areaX + e->offsetX, areaY + e->offsetY, e->width, e->height};
     SDL_RenderCopy(sdl_, e->texture, &src, &dst);
     return true;
+}
+
+SDL_Surface* Renderer::addingSurface() const {
+    if (!keepsCopies_ || !targets_.empty()) return nullptr;
+    SDL_Surface* surface = surface_;
+    if (!surface) {
+        SDL_Window* window = SDL_RenderGetWindow(sdl_);
+        surface = window ? SDL_GetWindowSurface(window) : nullptr;
+    }
+    if (!surface || surface->w != outputWidth_ || surface->h != outputHeight_) return nullptr;
+    return PixelAdder::sameLayout(surface, textureFormat_) ? surface : nullptr;
+}
+
+// What SDL has queued is drawn first: the pixels are added onto what it drew.
+void Renderer::addKeptCopy(SDL_Surface* onto, const std::vector<uint32_t>& pixels, int width, int height, int x, int y) {
+    SDL_RenderFlush(sdl_);
+    SDL_Rect clip{0, 0, outputWidth_, outputHeight_};
+    if (SDL_RenderIsClipEnabled(sdl_)) SDL_RenderGetClipRect(sdl_, &clip);
+    PixelAdder::add(onto, clip, pixels.data(), width, height, x, y);
 }
 
 // Only the shown part of the picture is held by the texture: cut the quad down to it, then

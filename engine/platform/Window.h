@@ -41,6 +41,7 @@ public:
     Size getPixelSize() const;     // the drawable size in pixels
     bool isHeadless() const { return surface_ != nullptr && window_ == nullptr; }
     SDL_Renderer* getSDLRenderer() const { return renderer_; }
+    SDL_Surface* getHeadlessSurface() const { return window_ ? nullptr : surface_; }   // null with a window
     // A plain error box over the window (nothing when headless); waits for the player.
     void showErrorBox(const char* title, const char* message) const;
     bool hasVsync() const { return vsync_; }

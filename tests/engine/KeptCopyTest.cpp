@@ -124,6 +124,59 @@ TEST_F(KeptCopyTest, UprightCopiesShowWhatSDLShows) {
     renderer->setKeepsCopies(true);
 }
 
+// Light and fog are added onto the screen without SDL's blitter, to the same bit: over a
+// backdrop bright enough to clamp, at their own size and scaled, flipped, half off the
+// screen and inside a clip, in either of the two modes the software renderer adds with.
+TEST_F(KeptCopyTest, AddedPicturesShowWhatSDLShows) {
+    std::vector<uint8_t> light(64 * 48 * 4), back(120 * 90 * 4);
+    for (int i = 0; i < 64 * 48; ++i) {
+        uint8_t* p = &light[static_cast<size_t>(i) * 4];
+        p[0] = static_cast<uint8_t>(i * 13), p[1] = static_cast<uint8_t>(i * 7 + 90), p[2] = 200;
+        p[3] = static_cast<uint8_t>(i % 64 * 4 + (i / 64) % 4);   // 0 to 255 along each row
+    }
+    for (int i = 0; i < 120 * 90; ++i) {
+        uint8_t* p = &back[static_cast<size_t>(i) * 4];
+        p[0] = static_cast<uint8_t>(i * 3), p[1] = static_cast<uint8_t>(250 - i % 40), p[2] = static_cast<uint8_t>(i / 90), p[3] = 255;
+    }
+    RefPtr<Texture2D> added(Texture2D::createFromSurfacePixels(64, 48, light.data()));
+    RefPtr<Texture2D> backdrop(Texture2D::createFromSurfacePixels(120, 90, back.data()));
+    const struct {
+        const char* name;
+        float x, y, w, h;
+        bool flip, clip;
+        BlendMode mode;
+    } cases[] = {
+        {"own size", 40, 300, 64, 48, false, false, BlendMode::Additive},
+        {"own size, multiply", 40, 300, 64, 48, false, false, BlendMode::Multiply},
+        {"scaled", 10, 290, 150, 110, false, false, BlendMode::Additive},
+        {"flipped", 40, 300, 64, 48, true, false, BlendMode::Multiply},
+        {"half off the screen", -30, 770, 64, 48, false, false, BlendMode::Additive},
+        {"clipped", 40, 300, 64, 48, false, true, BlendMode::Additive},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Vec2 corners[4] = {{c.x, c.y}, {c.x + c.w, c.y}, {c.x + c.w, c.y + c.h}, {c.x, c.y + c.h}};
+        if (c.flip) std::swap(corners[0], corners[1]), std::swap(corners[2], corners[3]);
+        const Vec2 under[4] = {{0, 280}, {480, 280}, {480, 800}, {0, 800}};
+        std::vector<uint8_t> shots[2];
+        for (int kept = 0; kept < 2; ++kept) {
+            renderer->setKeepsCopies(kept == 1);
+            renderer->clear(Color4B(0, 0, 0, 255));
+            renderer->drawTexturedQuad(backdrop.get(), Rect(0, 0, 120, 90), under, Color4B(255, 255, 255, 255), BlendMode::Normal);
+            if (c.clip) renderer->pushClipRect(Rect(60, 310, 30, 25));
+            for (int twice = 0; twice < 2; ++twice)   // onto what the first one added
+                renderer->drawTexturedQuad(added.get(), Rect(0, 0, 64, 48), corners, Color4B(255, 255, 255, 255), c.mode);
+            if (c.clip) renderer->popClipRect();
+            int w = 0, h = 0;
+            ASSERT_TRUE(renderer->readPixels(&shots[kept], &w, &h));
+        }
+        size_t differing = 0;
+        for (size_t i = 0; i < shots[0].size(); ++i) differing += shots[0][i] != shots[1][i];
+        EXPECT_EQ(differing, 0u);
+    }
+    renderer->setKeepsCopies(true);
+}
+
 TEST_F(KeptCopyTest, CopiesAreCutToWhatShowsAndTintedAsSDLTintsThem) {
     const std::vector<uint8_t> px = framedPicture(30, 20, 4, 255, false);
     CopyRequest rq;
