@@ -46,6 +46,7 @@ GameLayer::~GameLayer() {
         taskManager_ = nullptr;
     }
     setZephyx(nullptr);
+    cancelSceneryReadAhead();
     for (RefPtr<Array>* list : {&backgrounds_, &decoLayers_, &foregrounds_}) {
         if (*list) (*list)->removeAllObjects();
         list->reset();

@@ -139,6 +139,7 @@ protected:
 private:
     void addRunTasks();
     void releaseCacheRow(int row);
+    void cancelSceneryReadAhead();   // GameLayerScenery.cpp
     void addForeground(ForeGroupLayer* segment, int z);
     // Runs callback over the items of the active segments that contain the hero's height.
     void walkSegmentsAtHero(ItemCallback callback, const char* nullLog);

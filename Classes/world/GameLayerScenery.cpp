@@ -74,6 +74,17 @@ std::vector<std::string> GameLayer::sceneryFiles(int index) {
     return files;
 }
 
+// The scenery read ahead for the picture above the top one is not asked for once the run
+// is over: decoded, it waited among the pictures read ahead (up to 9 of them, 5 MB after a
+// run) until newer ones pushed it out.
+void GameLayer::cancelSceneryReadAhead() {
+    if (!backgrounds_ || backgrounds_->count() == 0) return;
+    const auto* top = static_cast<Node*>(backgrounds_->lastObject());
+    const int index = static_cast<int>(reinterpret_cast<intptr_t>(top->getUserData()));
+    if ((index + 1) % kPictureCount < 3) return;   // the next run starts with it
+    for (const std::string& file : sceneryFiles(index + 1)) TextureCache::getInstance()->cancelPrefetch(file);
+}
+
 namespace {
 // Picture i (0..29) as a sprite anchored at its bottom centre, scaled to the visible width.
 Sprite* createPicture(int index) {

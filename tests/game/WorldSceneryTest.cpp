@@ -3,6 +3,8 @@
 #include "WorldFixture.h"
 
 #include "config/RunStartLevel.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/platform/PictureDecoder.h"
 
 #include <cstring>
 
@@ -123,6 +125,24 @@ TEST_F(WorldSceneryTest, DecorationsStartHigherInRowZeroAndStandFourHundredSixty
         }
         EXPECT_GE(y + 460, 2000) << "the layer is filled up to its top";
     }
+}
+
+// The scenery read ahead for the picture above the top one is let go with the run: nobody
+// asks for it afterwards, and it waited decoded among the pictures read ahead.
+TEST_F(WorldSceneryTest, TheSceneryReadAheadGoesWithTheRun) {
+    ASSERT_NE(startRun(), nullptr);
+    const auto* top = static_cast<engine::Node*>(layer_->getBackgrounds()->lastObject());
+    const int next = static_cast<int>(reinterpret_cast<intptr_t>(top->getUserData())) + 1;
+    std::vector<std::string> waiting;
+    for (const std::string& file : GameLayer::sceneryFiles(next)) {
+        const std::string full = engine::FileUtils::getInstance()->findFullPath(file);
+        if (engine::PictureDecoder::getInstance()->isPending(full)) waiting.push_back(full);
+    }
+    ASSERT_FALSE(waiting.empty()) << "picture " << next << " is read ahead while the run plays";
+    engine::Director::getInstance()->replaceScene(engine::Scene::create());   // the run ends
+    layer_ = nullptr;
+    runFrames(3);
+    for (const std::string& full : waiting) EXPECT_FALSE(engine::PictureDecoder::getInstance()->isPending(full)) << full;
 }
 
 TEST_F(WorldSceneryTest, FogAndLightCurtainsAreBlendedOntoTheScene) {
