@@ -75,8 +75,8 @@ std::vector<std::string> GameLayer::sceneryFiles(int index) {
 }
 
 // The scenery read ahead for the picture above the top one is not asked for once the run
-// is over: decoded, it waited among the pictures read ahead (up to 9 of them, 5 MB after a
-// run) until newer ones pushed it out.
+// is over: decoded, it waited among the pictures read ahead until newer ones pushed it out,
+// and moved the resident size after a run by up to 9 MB.
 void GameLayer::cancelSceneryReadAhead() {
     if (!backgrounds_ || backgrounds_->count() == 0) return;
     const auto* top = static_cast<Node*>(backgrounds_->lastObject());

@@ -17,6 +17,11 @@ struct FontLibrary {
     int (*FontLineSkip)(const TTF_Font* font);
     SDL_Surface* (*RenderUTF8_Blended)(TTF_Font* font, const char* text, SDL_Color fg);
 
+    // For RuntimeLibrary: the file, and every function into its slot (false when one is
+    // missing).
+    static const char* const kFile;
+    static bool findAll(void* library, FontLibrary* table);
+
     // Starts loading the library on its own thread (once); get() waits for it.
     static void preload();
     // The library, loaded now if nobody started it; nullptr when it cannot be (the reason

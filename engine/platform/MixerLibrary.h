@@ -26,6 +26,11 @@ struct MixerLibrary {
     int (*PlayChannel)(int channel, Mix_Chunk* chunk, int loops);
     int (*HaltChannel)(int channel);
 
+    // For RuntimeLibrary: the file, and every function into its slot (false when one is
+    // missing).
+    static const char* const kFile;
+    static bool findAll(void* library, MixerLibrary* table);
+
     // Starts loading the library on its own thread (once); get() waits for it.
     static void preload();
     // The library, loaded now if nobody started it; nullptr when it cannot be (the reason
