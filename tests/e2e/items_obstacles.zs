@@ -17,7 +17,7 @@ frames 2
 expect state 3
 expect nosound springbed.mp3
 item clear
-wait 1.4
+wait 0.9
 expect state 4
 item clear
 item place obstacle_springbed.ccbi 0 0

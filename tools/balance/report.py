@@ -31,27 +31,27 @@ A share measured on few runs is uncertain: the column "95 %" gives the range in 
 true share lies with 95 % confidence. The top levels are reached by few runs, so their
 shares move by tens of points from one set of seeds to the next.
 
-Two of the targets pull against each other on these levels. A level is a fixed climb (the
-level-up rule: three background pictures scrolled past, 128,000 points for level 1 and
-192,000 for each later one), so its time is that height over the hero's climb rate, and the
-rate depends on what the segments hold: coins relaunch a rising hero and climb at up to
-about 1,100 points a second, desks, keyboards and spring beds relaunch only a falling one
-and climb at 700 to 830, and no segment holds a boost (the generator puts a god where a
-can's or logo's boost would not end inside its segment). Level 1 climbs at about 880 points
-a second (145 s), the later levels at about 780 (some 230 s each), so a median run of at
-most 240 s asks that about half the average runs end before the first 95 s of level 2 are
-over. With level 1 ending 30 to 40 % (more, and the novice no longer gets through), level 2
-would have to end more than half of its arrivals, the rising curve would then hold every
-later level above 45 to 50 %, and about one run in 500 would reach level 10.
+A level is a fixed climb (the level-up rule: three background pictures scrolled past,
+128,000 points for level 1 and 192,000 for each later one), so its time is that height over
+the hero's climb rate. The rate is set by the hero's jumps and by what the segments hold.
+The jumps are quick: a coin throws him 424 points up in 0.58 s, a desk or a screen 570 in
+0.61 s, a keyboard 716 in 0.70 s, a spring bed 963 in 0.79 s (`Resources/conf/actionConf.plist`).
+Coins relaunch a rising hero and climb fastest, desks, keyboards and spring beds relaunch
+only a falling one, and no segment holds a boost (the generator puts a god where a can's or
+logo's boost would not end inside its segment). A median run of at most 240 s asks for
+levels after the first of well under four minutes: with level 1 ending about a third of the
+runs and level 2 some 40 %, the median run falls about halfway through level 2.
 
-Faster later levels would free the median. One try ended every segment of levels 2 to 10 in
-a lift (a silver can boosting the hero 1,400 points in 0.3 s into rows of coins): levels 2
-and up took about 100 s and the median run 223 s, but the lift flew the hero past most of
-each segment, what was left to play was one wall of coins below the next can, with no
-hazard, and nine levels had the same shape; it was taken back. The levels are tuned for the
-curve instead: level 1 about a third, every later level 40 to 50 % of its arrivals in the
-playtests of each level (`tools/levels/`), which leaves a few runs in 500 for level 10 and
-the median run above 240 s.
+Two other ways were tried and taken back. Slower jumps (a coin 424 up in 0.73 s) made
+level 1 take about 145 s and every later level some 240 s, and the median run 329 s. A
+lift at the top of every segment of levels 2 to 10 (a silver can boosting the hero 1,400
+points in 0.3 s into rows of coins) made the later levels about 100 s and the median run
+223 s, but it flew the hero past most of each segment, what was left to play was one wall
+of coins below the next can, with no hazard, and nine levels had the same shape. The quick
+jumps keep every segment to play and every hazard in the way; the bot's reaction is the same
+number of milliseconds, so each level's gaps and hazards are set again for them in the
+playtests of each level (`tools/levels/`): level 1 about a third, each later level a few
+points more than the one before.
 
 ![balance chart](balance.png)
 """

@@ -1,4 +1,4 @@
-# A long climb to the second level (some two and a half minutes of play). The level is read off the
+# A long climb to the second level (some two minutes of play). The level is read off the
 # lowest background picture across the window's top edge; pictures overlap by 224 points, so
 # the first picture of level 2 is read only once picture 2's top has gone below the edge:
 # 1600 picture points, that is 128000 points of climb, into the run.
@@ -9,7 +9,7 @@ frames 2
 expect scene GameScene
 world log world_levelup.txt
 world autopilot on
-wait 120
+wait 90
 expect level 1
 expect world sound
 wait 60
