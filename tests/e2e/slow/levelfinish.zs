@@ -12,7 +12,7 @@ world autopilot on
 wait 20
 expect track BackGroundMusicLoop.mp3
 expect music playing
-# The level-up comes at a climb of 128000 points, some two and a half minutes in (see
+# The level-up comes at a climb of 128000 points, some two minutes in (see
 # world_levelup.zs); the level-finish screen waits for its button.
 wait 180
 expect scene LevelFinishScene
