@@ -83,6 +83,12 @@ void RunPreparation::schedule(std::unique_ptr<RunPreparation> preparation, int l
     }, &g_current, 0, false);
 }
 
+void RunPreparation::cancelForTests() {
+    Director::getInstance()->getScheduler()->unscheduleUpdate(&g_current);
+    g_current.reset();
+    g_currentLevel = 0;
+}
+
 bool RunPreparation::step() {
     if (isDone()) return false;
     pieces_[next_++]();

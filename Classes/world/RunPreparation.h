@@ -24,6 +24,9 @@ public:
     // frame (the level-finish screen, whose run has everything else); replaces a
     // preparation still going.
     static void startForSegments(int level);
+    // Drops the preparation going on: tests played one after another in one process would
+    // otherwise find the last test's still stepping.
+    static void cancelForTests();
 
 private:
     static void schedule(std::unique_ptr<RunPreparation> preparation, int level);

@@ -7,8 +7,11 @@
 #include "config/ZephyxDataMgr.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/platform/PictureDecoder.h"
+#include "engine/platform/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "support/TempDir.h"
+#include "world/RunPreparation.h"
 
 namespace testsupport {
 
@@ -20,8 +23,13 @@ engine::LogLevel levelBefore = engine::LogLevel::Debug;
 
 void capture(engine::LogLevel, const char* line) { lines.push_back(line); }
 
+// Each test starts as in a process of its own: no preparation of a run still stepping, and
+// no pictures an earlier test left read ahead or cached (which would change what is read ahead).
 void resetGame() {
+    RunPreparation::cancelForTests();
     engine::Director::getInstance()->reset();
+    engine::PictureDecoder::getInstance()->cancelAll();
+    engine::TextureCache::getInstance()->removeUnusedTextures();
     ZephyxDataMgr::destroyInstanceForTests();
     TaskManager::destroyInstanceForTests();
 }
