@@ -46,7 +46,7 @@ LEVELS = {
             figures={"column": 2, "stairs": 3, "zigzag": 3, "arc": 2, "ring": 1, "platform": 1, "leap": 1,
                      "gauntlet": 2},
             platforms=["desk", "screen", "keyboard"], coins=COINS_EARLY),
-    5: dict(difficulty=3.50, segments={2: 5.5, 3: 5.0}, hazards=(2, SNACKS + BOSSES),
+    5: dict(difficulty=3.90, segments={2: 5.5, 3: 5.0}, hazards=(2, SNACKS + BOSSES),
             powers=(0.7, ["gold", "silver", "logo", "caishen", "fuxing", "umbrella"]),
             figures={"column": 1, "stairs": 3, "zigzag": 3, "arc": 2, "ring": 1, "platform": 3, "leap": 2,
                      "gauntlet": 1},
