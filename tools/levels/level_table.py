@@ -51,7 +51,7 @@ LEVELS = {
             figures={"column": 1, "stairs": 3, "zigzag": 3, "arc": 2, "ring": 1, "platform": 3, "leap": 2,
                      "gauntlet": 1},
             platforms=["desk", "screen", "keyboard", "springbed"], coins=COINS_LATE),
-    6: dict(difficulty=4.25, hazards=(2, SNACKS + BOSSES),
+    6: dict(difficulty=4.00, hazards=(2, SNACKS + BOSSES),
             powers=(0.65, ["gold", "silver", "logo", "caishen", "fuxing", "umbrella"]),
             figures={"column": 1, "stairs": 2, "zigzag": 3, "arc": 2, "ring": 1, "platform": 3, "leap": 2,
                      "gauntlet": 2},
