@@ -114,8 +114,10 @@ private:
     void drawUpright(Texture2D* texture, const PixelBox& part, const ScreenRect& shape, Color4B tint, BlendMode mode);
     void drawTurned(Texture2D* texture, const PixelBox& part, const ScreenRect& shape, Color4B tint, BlendMode mode);
     void drawSkewed(Texture2D* texture, const Rect& texRect, const Vec2 pixels[4], Color4B tint, BlendMode mode);
+    // onto: the surface an additive copy is added onto (addingSurface()), else null.
     bool drawKeptCopy(Texture2D* texture, const PixelBox& part, int width, int height, float angle,
-                      const ScreenRect& shape, Color4B tint, BlendMode mode, int areaX, int areaY);
+                      const ScreenRect& shape, Color4B tint, BlendMode mode, SDL_Surface* onto, int areaX,
+                      int areaY);
     SDL_Texture* prepareDirect(Texture2D* texture, Color4B tint, BlendMode mode);
     // Where additive copies are added by PixelAdder rather than blended by SDL: the
     // software renderer's own surface, while no render target is pushed; else null.

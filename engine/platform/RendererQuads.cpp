@@ -159,9 +159,9 @@ void Renderer::drawUpright(Texture2D* texture, const PixelBox& part, const Scree
     const bool scaled = bw != part.width || bh != part.height;
     // SDL turns flipped copies through its rotation code: those are kept copies too, and
     // so are the additive ones that can be added without SDL.
-    const bool added = addsOntoSurface(mode) && addingSurface();
-    if ((scaled || shape.flipX || shape.flipY || !isPlainTint(tint) || added) &&
-        drawKeptCopy(texture, part, bw, bh, 0, shape, tint, mode, bx, by))
+    SDL_Surface* onto = addsOntoSurface(mode) ? addingSurface() : nullptr;
+    if ((scaled || shape.flipX || shape.flipY || !isPlainTint(tint) || onto) &&
+        drawKeptCopy(texture, part, bw, bh, 0, shape, tint, mode, onto, bx, by))
         return;
     const PixelBox& shown = texture->getShownBox();
     const PixelBox seen = intersect(part, shown);
@@ -189,7 +189,10 @@ void Renderer::drawTurned(Texture2D* texture, const PixelBox& part, const Screen
     // Kept copies are painted at whole degrees: a spinning picture meets each again.
     const float angle = std::round(shape.angle);
     const int w = static_cast<int>(std::lround(shape.width)), h = static_cast<int>(std::lround(shape.height));
-    if (w > 0 && h > 0 && drawKeptCopy(texture, part, w, h, angle, shape, tint, mode, 0, 0)) return;
+    if (w > 0 && h > 0 &&
+        drawKeptCopy(texture, part, w, h, angle, shape, tint, mode, addsOntoSurface(mode) ? addingSurface() : nullptr,
+                     0, 0))
+        return;
     const PixelBox& shown = texture->getShownBox();
     const PixelBox seen = intersect(part, shown);
     if (seen.empty()) return;
@@ -211,7 +214,8 @@ void Renderer::drawTurned(Texture2D* texture, const PixelBox& part, const Screen
 // A copy painted once at this size, turn and tint; false when there is none to draw
 // (copies off, a render target, or not yet worth making), so the caller draws directly.
 bool Renderer::drawKeptCopy(Texture2D* texture, const PixelBox& part, int width, int height, float angle,
-                            const ScreenRect& shape, Color4B tint, BlendMode mode, int areaX, int areaY) {
+                            const ScreenRect& shape, Color4B tint, BlendMode mode, SDL_Surface* onto, int areaX,
+                            int areaY) {
     if (!keepsCopies_ || texture->isRenderTarget()) return false;
     CopyKey key;
     key.texture = texture->getId();
@@ -220,7 +224,6 @@ bool Renderer::drawKeptCopy(Texture2D* texture, const PixelBox& part, int width,
     key.width = width;
     key.height = height;
     key.angle = static_cast<int>(std::lround(angle * 100));
-    SDL_Surface* onto = addsOntoSurface(mode) ? addingSurface() : nullptr;
     key.flags = static_cast<uint8_t>((shape.flipX ? 1 : 0) | (shape.flipY ? 2 : 0) | (linear_ ? 4 : 0) |
                                      (onto ? CopyKey::kAdded : 0));
     key.tint = packTint(tint);
