@@ -114,14 +114,14 @@ private:
     void drawUpright(Texture2D* texture, const PixelBox& part, const ScreenRect& shape, Color4B tint, BlendMode mode);
     void drawTurned(Texture2D* texture, const PixelBox& part, const ScreenRect& shape, Color4B tint, BlendMode mode);
     void drawSkewed(Texture2D* texture, const Rect& texRect, const Vec2 pixels[4], Color4B tint, BlendMode mode);
-    // onto: the surface an additive copy is added onto (addingSurface()), else null.
+    // onto: the surface an additive copy is added onto (addingSurface(mode)), else null.
     bool drawKeptCopy(Texture2D* texture, const PixelBox& part, int width, int height, float angle,
                       const ScreenRect& shape, Color4B tint, BlendMode mode, SDL_Surface* onto, int areaX,
                       int areaY);
     SDL_Texture* prepareDirect(Texture2D* texture, Color4B tint, BlendMode mode);
-    // Where additive copies are added by PixelAdder rather than blended by SDL: the
-    // software renderer's own surface, while no render target is pushed; else null.
-    SDL_Surface* addingSurface() const;
+    // Where pictures drawn in this mode are added by PixelAdder rather than blended by SDL:
+    // the software renderer's own surface, while no render target is pushed; else null.
+    SDL_Surface* addingSurface(BlendMode mode) const;
     bool addsOntoSurface(BlendMode mode) const;
     void addKeptCopy(SDL_Surface* onto, const std::vector<uint32_t>& pixels, int width, int height, int x, int y);
     void drawTriangles(SDL_Texture* tex, const Vec2 pixels[4], const Vec2 uv[4], Color4B color);

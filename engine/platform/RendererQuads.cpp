@@ -159,7 +159,7 @@ void Renderer::drawUpright(Texture2D* texture, const PixelBox& part, const Scree
     const bool scaled = bw != part.width || bh != part.height;
     // SDL turns flipped copies through its rotation code: those are kept copies too, and
     // so are the additive ones that can be added without SDL.
-    SDL_Surface* onto = addsOntoSurface(mode) ? addingSurface() : nullptr;
+    SDL_Surface* onto = addingSurface(mode);
     if ((scaled || shape.flipX || shape.flipY || !isPlainTint(tint) || onto) &&
         drawKeptCopy(texture, part, bw, bh, 0, shape, tint, mode, onto, bx, by))
         return;
@@ -189,10 +189,7 @@ void Renderer::drawTurned(Texture2D* texture, const PixelBox& part, const Screen
     // Kept copies are painted at whole degrees: a spinning picture meets each again.
     const float angle = std::round(shape.angle);
     const int w = static_cast<int>(std::lround(shape.width)), h = static_cast<int>(std::lround(shape.height));
-    if (w > 0 && h > 0 &&
-        drawKeptCopy(texture, part, w, h, angle, shape, tint, mode, addsOntoSurface(mode) ? addingSurface() : nullptr,
-                     0, 0))
-        return;
+    if (w > 0 && h > 0 && drawKeptCopy(texture, part, w, h, angle, shape, tint, mode, addingSurface(mode), 0, 0)) return;
     const PixelBox& shown = texture->getShownBox();
     const PixelBox seen = intersect(part, shown);
     if (seen.empty()) return;
@@ -274,8 +271,8 @@ bool Renderer::drawKeptCopy(Texture2D* texture, const PixelBox& part, int width,
     return true;
 }
 
-SDL_Surface* Renderer::addingSurface() const {
-    if (!keepsCopies_ || !targets_.empty()) return nullptr;
+SDL_Surface* Renderer::addingSurface(BlendMode mode) const {
+    if (!addsOntoSurface(mode) || !targets_.empty()) return nullptr;
     SDL_Surface* surface = surface_;
     if (!surface) {
         SDL_Window* window = SDL_RenderGetWindow(sdl_);
