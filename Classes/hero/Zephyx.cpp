@@ -154,6 +154,7 @@ void Zephyx::setZephyxNode(ZephyxNode* node) { zephyxNode_ = node; }
 void Zephyx::onEnter() {
     GameObject::onEnter();
     if (!firstEnter_) return;
+    restartSway();
     stateToWaiting();
     NotificationCenter::getInstance()->postNotification(
         kEventAddActionArgs, AddActionArgsEvent::create("actionVoltraBloom", 2));

@@ -108,7 +108,9 @@ public:
     void onCoinsUpdate(int coins);
     void onScoreUpdate(int score);
     static float getSwayLevel();
-    static void setSwayLevel(float v);   // tests: the sway level outlives a run
+    static void setSwayLevel(float v);   // tests
+    // A new hero's adjust node starts at its rest height; the shared level must say so too.
+    static void restartSway();
 
     // --- action arguments --------------------------------------------------------------
     void initActionArgs();

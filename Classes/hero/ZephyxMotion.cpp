@@ -18,9 +18,12 @@
 using namespace engine;
 
 namespace {
-// The adjust node's height above its lower bound, kept between frames and runs.
-float swayLevel = 30;
 constexpr float kSwayLow = -30, kSwayHigh = 60;
+constexpr float kSwayRest = 30;   // a new adjust node's y of 0, above the lower bound
+// The adjust node's height above its lower bound, kept between frames. Each hero starts it
+// afresh: left from the last run (0 after a fall, more after quitting on a rise), it would
+// turn the first coin's lift of the next run into a sink and change where he lands.
+float swayLevel = kSwayRest;
 constexpr float kMaxSpeed = 5000;
 constexpr float kSteerDeadZone = 30;
 constexpr float kTiltToSpeed = 1414;
@@ -33,6 +36,7 @@ void checkSway(float y) {
 
 float Zephyx::getSwayLevel() { return swayLevel; }
 void Zephyx::setSwayLevel(float v) { swayLevel = v; }
+void Zephyx::restartSway() { swayLevel = kSwayRest; }
 
 void Zephyx::update(float dt) {
     GameObject::update(dt);

@@ -2,7 +2,9 @@
 // the score rule, the launch camera move and the sway.
 #include "ZephyxFixture.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 #include "engine/scene/Layer.h"
 #include "engine/scene/Touch.h"
 #include "support/CaseName.h"
@@ -141,6 +143,29 @@ TEST_F(ZephyxMotionTest, SwayRisesWhileFallingAndSinksWhileRising) {
     }
     EXPECT_FLOAT_EQ(z->getAdjustNode()->getPositionY(), 20);
     EXPECT_NEAR(n, 21, 2);   // 50 points at 150 per second
+}
+
+// How the last run ended (a fall leaves the shared level at 0, a quit on a rise higher)
+// must not change how a new hero's first coin lifts him, nor so where he lands.
+TEST_F(ZephyxMotionTest, FirstCoinLiftIsTheSameWhateverTheLastRunLeft) {
+    std::vector<float> first;
+    for (float left : {30.0f, 0.0f, 55.0f}) {
+        SCOPED_TRACE(left);
+        Zephyx::setSwayLevel(left);
+        Zephyx* z = startHero();
+        ASSERT_NE(z, nullptr);
+        z->setZephyxStateType(kZephyxStateRasing);
+        z->setSwayBoost(true);
+        std::vector<float> lift;
+        for (int i = 0; i < 30; ++i) {
+            z->update(1.0f / 60);
+            lift.push_back(z->getAdjustNode()->getPositionY());
+        }
+        EXPECT_FLOAT_EQ(*std::max_element(lift.begin(), lift.end()), 20);   // lifted, not sunk
+        if (first.empty()) first = lift;
+        EXPECT_EQ(lift, first);
+        engine::Director::getInstance()->reset();
+    }
 }
 
 }  // namespace
