@@ -107,7 +107,6 @@ public:
     engine::Node* getJumpNode() const { return jumpNode_; }
     void onCoinsUpdate(int coins);
     void onScoreUpdate(int score);
-    static float getSwayLevel();
     static void setSwayLevel(float v);   // tests
     // A new hero's adjust node starts at its rest height; the shared level must say so too.
     static void restartSway();

@@ -34,7 +34,6 @@ void checkSway(float y) {
 }
 }  // namespace
 
-float Zephyx::getSwayLevel() { return swayLevel; }
 void Zephyx::setSwayLevel(float v) { swayLevel = v; }
 void Zephyx::restartSway() { swayLevel = kSwayRest; }
 

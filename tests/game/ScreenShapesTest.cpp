@@ -68,7 +68,6 @@ protected:
         Director::getInstance()->reset();
         useScreen(frame);
         ZephyxDataMgr::destroyInstanceForTests();
-        Zephyx::setSwayLevel(30);   // each climb starts as the first did
         GameLayer* layer = startRun();
         EXPECT_NE(layer, nullptr);
         if (!layer) return {};
